@@ -1,0 +1,17 @@
+#include "VorlixSystem.h"
+
+#include "platform/runtime.h"
+
+namespace vorlix {
+
+namespace {
+// The class is known to the event registry, with no event it handles.
+const bool s_eventsRegistered = (platform::registerHandledEvents("VorlixSystem", {}), true);
+} // namespace
+
+VorlixSystem::VorlixSystem() : platform::Application("VorlixSystem")
+{
+    Q_UNUSED(s_eventsRegistered);
+}
+
+} // namespace vorlix
