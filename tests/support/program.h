@@ -1,0 +1,50 @@
+#pragma once
+
+// What the tests share: the program started as its start-up starts it, and real input.
+
+#include "app/MainMenuBar.h"
+#include "app/startup.h"
+#include "info_windows/AboutWindow.h"
+#include "info_windows/InfoKomplex.h"
+#include "info_windows/InfoTrivial.h"
+#include "main_window/main.h"
+#include "platform/application.h"
+#include "platform/random.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace testsupport {
+
+// Closes every window of the program and lets Qt delete them, so the next accessor call
+// builds anew. The loaders keep their pictures, as they do for the life of a process.
+inline void closeAllWindows()
+{
+    for (const char *name : {"AboutWindow.AboutWindow", "InfoKomplex.InfoKomplex",
+                             "InfoTrivial.InfoTrivial", "main.main"}) {
+        if (platform::Window *window = platform::Window::implicitWindow(QString::fromLatin1(name)))
+            window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The program as start-up leaves it: application object, menu bar and a new main window.
+inline class vorlix::main *startProgram()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    closeAllWindows();
+    platform::random().scriptForTesting({});
+    if (!platform::Application::appObject())
+        vorlix::NewAppInstance();
+    vorlix::LateStartup();
+    return vorlix::main();
+}
+
+// A real left click in the middle of a control.
+inline void press(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+} // namespace testsupport
