@@ -4,7 +4,10 @@
 
 namespace vorlix {
 
-MainMenuBar::MainMenuBar() { Untitled0(); }
+MainMenuBar::MainMenuBar()
+{
+    Untitled0();
+}
 
 void MainMenuBar::Untitled0()
 {

@@ -75,6 +75,9 @@ void LateStartup()
     }
 }
 
-void MakeDefaultView() { (void)vorlix::main(); }
+void MakeDefaultView()
+{
+    (void)vorlix::main();
+}
 
 } // namespace vorlix

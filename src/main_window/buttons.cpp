@@ -12,8 +12,7 @@ namespace {
 // An explanation window stands with its right edge 2 points over the main window's left edge.
 constexpr qint64 kExplanationOffset = 398;
 
-template <class Hidden, class Shown>
-void showExplanationBesideMain(Hidden hidden, Shown shown)
+template <class Hidden, class Shown> void showExplanationBesideMain(Hidden hidden, Shown shown)
 {
     hidden()->setVisible(false);
     shown()->showWindow();
@@ -30,6 +29,9 @@ void main::pbInfo_Action(PushButton *)
         showExplanationBesideMain(InfoTrivial, InfoKomplex);
 }
 
-void main::pbBeenden_Action(PushButton *) { platform::runtime::quit(0); }
+void main::pbBeenden_Action(PushButton *)
+{
+    platform::runtime::quit(0);
+}
 
 } // namespace vorlix

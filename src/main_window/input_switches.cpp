@@ -24,54 +24,50 @@ struct main::InputSwitch {
 };
 
 namespace {
-const main::InputSwitch kRedSwitch{
-    switch_red_active,
-    {{{&main::cYellowSwitch, switch_yellow},
-      {&main::cBlueSwitch, switch_blue},
-      {&main::cGreenSwitch, switch_green}}},
-    &main::cRed,
-    red,
-    {&main::cYellow, &main::cGreen, &main::cBlue},
-    beep21,
-    beep22,
-    "Zustand: 1",
-    "1"};
-const main::InputSwitch kGreenSwitch{
-    switch_green_active,
-    {{{&main::cYellowSwitch, switch_yellow},
-      {&main::cBlueSwitch, switch_blue},
-      {&main::cRedSwitch, switch_red}}},
-    &main::cGreen,
-    green,
-    {&main::cYellow, &main::cBlue, &main::cRed},
-    beep23,
-    beep24,
-    "Zustand: 2",
-    "2"};
-const main::InputSwitch kYellowSwitch{
-    switch_yellow_active,
-    {{{&main::cRedSwitch, switch_red},
-      {&main::cBlueSwitch, switch_blue},
-      {&main::cGreenSwitch, switch_green}}},
-    &main::cYellow,
-    yellow,
-    {&main::cRed, &main::cGreen, &main::cBlue},
-    beep25,
-    beep26,
-    "Zustand: 3",
-    "3"};
-const main::InputSwitch kBlueSwitch{
-    switch_blue_active,
-    {{{&main::cYellowSwitch, switch_yellow},
-      {&main::cRedSwitch, switch_red},
-      {&main::cGreenSwitch, switch_green}}},
-    &main::cBlue,
-    blue,
-    {&main::cYellow, &main::cGreen, &main::cRed},
-    beep27,
-    beep28,
-    "Zustand: 4",
-    "4"};
+const main::InputSwitch kRedSwitch{switch_red_active,
+                                   {{{&main::cYellowSwitch, switch_yellow},
+                                     {&main::cBlueSwitch, switch_blue},
+                                     {&main::cGreenSwitch, switch_green}}},
+                                   &main::cRed,
+                                   red,
+                                   {&main::cYellow, &main::cGreen, &main::cBlue},
+                                   beep21,
+                                   beep22,
+                                   "Zustand: 1",
+                                   "1"};
+const main::InputSwitch kGreenSwitch{switch_green_active,
+                                     {{{&main::cYellowSwitch, switch_yellow},
+                                       {&main::cBlueSwitch, switch_blue},
+                                       {&main::cRedSwitch, switch_red}}},
+                                     &main::cGreen,
+                                     green,
+                                     {&main::cYellow, &main::cBlue, &main::cRed},
+                                     beep23,
+                                     beep24,
+                                     "Zustand: 2",
+                                     "2"};
+const main::InputSwitch kYellowSwitch{switch_yellow_active,
+                                      {{{&main::cRedSwitch, switch_red},
+                                        {&main::cBlueSwitch, switch_blue},
+                                        {&main::cGreenSwitch, switch_green}}},
+                                      &main::cYellow,
+                                      yellow,
+                                      {&main::cRed, &main::cGreen, &main::cBlue},
+                                      beep25,
+                                      beep26,
+                                      "Zustand: 3",
+                                      "3"};
+const main::InputSwitch kBlueSwitch{switch_blue_active,
+                                    {{{&main::cYellowSwitch, switch_yellow},
+                                      {&main::cRedSwitch, switch_red},
+                                      {&main::cGreenSwitch, switch_green}}},
+                                    &main::cBlue,
+                                    blue,
+                                    {&main::cYellow, &main::cGreen, &main::cRed},
+                                    beep27,
+                                    beep28,
+                                    "Zustand: 4",
+                                    "4"};
 } // namespace
 
 bool main::cRedSwitch_MouseDown(Canvas *sender, qint64, qint64)

@@ -14,10 +14,10 @@ using platform::ControlKind;
 
 namespace {
 
-const bool s_eventsRegistered = (platform::registerHandledEvents(
-                                     "main.main", {"Layout", "CreateControls",
-                                                   "AddMenuHandlers", "Open"}),
-                                 true);
+const bool s_eventsRegistered =
+    (platform::registerHandledEvents("main.main",
+                                     {"Layout", "CreateControls", "AddMenuHandlers", "Open"}),
+     true);
 
 constexpr platform::WindowDesign kWindowDesign{
     .width = 400,
@@ -41,28 +41,51 @@ constexpr platform::WindowDesign kWindowDesign{
 
 constexpr quint32 kNearWhite = 0x00FEFFFE;
 
-ControlDesign label(const char *name, int left, int top, int width, int height,
-                    const char *text, int fontSize, int alignment, quint32 color, bool visible,
+ControlDesign label(const char *name, int left, int top, int width, int height, const char *text,
+                    int fontSize, int alignment, quint32 color, bool visible,
                     const char *parent = nullptr)
 {
-    return {.kind = ControlKind::Label, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .text = text, .fontSize = fontSize, .alignment = alignment,
-            .textColor = color, .transparent = false, .visible = visible, .parent = parent};
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = text,
+            .fontSize = fontSize,
+            .alignment = alignment,
+            .textColor = color,
+            .transparent = false,
+            .visible = visible,
+            .parent = parent};
 }
 
 ControlDesign canvas(const char *name, int left, int top, int width, int height,
-                     platform::PictureLoader picture, bool visible,
-                     const char *parent = nullptr)
+                     platform::PictureLoader picture, bool visible, const char *parent = nullptr)
 {
-    return {.kind = ControlKind::Canvas, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .picture = picture, .transparent = true, .visible = visible,
+    return {.kind = ControlKind::Canvas,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .picture = picture,
+            .transparent = true,
+            .visible = visible,
             .parent = parent};
 }
 
 ControlDesign button(const char *name, int left, int top, const char *caption)
 {
-    return {.kind = ControlKind::PushButton, .name = name, .left = left, .top = top,
-            .width = 80, .height = 20, .text = caption, .cancel = true, .isDefault = false};
+    return {.kind = ControlKind::PushButton,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = 80,
+            .height = 20,
+            .text = caption,
+            .cancel = true,
+            .isDefault = false};
 }
 
 // The members in creation order. A parent comes before the controls inside it.
@@ -124,7 +147,10 @@ constexpr std::array<ButtonWiring, 2> kActionWiring{{
 
 } // namespace
 
-main::main() : platform::Window("main.main") { Q_UNUSED(s_eventsRegistered); }
+main::main() : platform::Window("main.main")
+{
+    Q_UNUSED(s_eventsRegistered);
+}
 
 class main *main()
 {
@@ -137,7 +163,10 @@ void main::Layout()
     applyDesign(kWindowDesign);
 }
 
-void main::CreateControls() { CreateControls0(); }
+void main::CreateControls()
+{
+    CreateControls0();
+}
 
 void main::CreateControls0()
 {
@@ -151,10 +180,10 @@ void main::wireEvents(const ControlDesign &design, QObject *)
     const std::string_view name = design.name;
     for (const CanvasWiring &wiring : kMouseDownWiring) {
         if (wiring.control == name) {
-            control<Canvas>(name)->onMouseDown([this, handler = wiring.mouseDown](
-                                                   Canvas *sender, int x, int y) {
-                return (this->*handler)(sender, x, y);
-            });
+            control<Canvas>(name)->onMouseDown(
+                [this, handler = wiring.mouseDown](Canvas *sender, int x, int y) {
+                    return (this->*handler)(sender, x, y);
+                });
         }
     }
     for (const ButtonWiring &wiring : kActionWiring) {
@@ -172,32 +201,98 @@ main::Ref<platform::DesktopColorPicker> main::ColorPicker1() const
 {
     return control<platform::DesktopColorPicker>("ColorPicker1");
 }
-main::Ref<main::Label> main::Label1() const { return control<Label>("Label1"); }
-main::Ref<main::Label> main::Label2() const { return control<Label>("Label2"); }
-main::Ref<main::Label> main::Label3() const { return control<Label>("Label3"); }
-main::Ref<main::Label> main::Label4() const { return control<Label>("Label4"); }
-main::Ref<main::Canvas> main::cRedSwitch() const { return control<Canvas>("cRedSwitch"); }
-main::Ref<main::Canvas> main::cGreenSwitch() const { return control<Canvas>("cGreenSwitch"); }
-main::Ref<main::Canvas> main::cYellowSwitch() const { return control<Canvas>("cYellowSwitch"); }
-main::Ref<main::Canvas> main::cBlueSwitch() const { return control<Canvas>("cBlueSwitch"); }
-main::Ref<main::Canvas> main::cRed() const { return control<Canvas>("cRed"); }
-main::Ref<main::Canvas> main::cGreen() const { return control<Canvas>("cGreen"); }
-main::Ref<main::Canvas> main::cYellow() const { return control<Canvas>("cYellow"); }
-main::Ref<main::Canvas> main::cBlue() const { return control<Canvas>("cBlue"); }
-main::Ref<main::PushButton> main::pbBeenden() const { return control<PushButton>("pbBeenden"); }
-main::Ref<main::Label> main::LabelSystem() const { return control<Label>("LabelSystem"); }
-main::Ref<main::Canvas> main::cSchalter() const { return control<Canvas>("cSchalter"); }
-main::Ref<main::PushButton> main::pbInfo() const { return control<PushButton>("pbInfo"); }
-main::Ref<main::Label> main::countTrivial() const { return control<Label>("countTrivial"); }
+main::Ref<main::Label> main::Label1() const
+{
+    return control<Label>("Label1");
+}
+main::Ref<main::Label> main::Label2() const
+{
+    return control<Label>("Label2");
+}
+main::Ref<main::Label> main::Label3() const
+{
+    return control<Label>("Label3");
+}
+main::Ref<main::Label> main::Label4() const
+{
+    return control<Label>("Label4");
+}
+main::Ref<main::Canvas> main::cRedSwitch() const
+{
+    return control<Canvas>("cRedSwitch");
+}
+main::Ref<main::Canvas> main::cGreenSwitch() const
+{
+    return control<Canvas>("cGreenSwitch");
+}
+main::Ref<main::Canvas> main::cYellowSwitch() const
+{
+    return control<Canvas>("cYellowSwitch");
+}
+main::Ref<main::Canvas> main::cBlueSwitch() const
+{
+    return control<Canvas>("cBlueSwitch");
+}
+main::Ref<main::Canvas> main::cRed() const
+{
+    return control<Canvas>("cRed");
+}
+main::Ref<main::Canvas> main::cGreen() const
+{
+    return control<Canvas>("cGreen");
+}
+main::Ref<main::Canvas> main::cYellow() const
+{
+    return control<Canvas>("cYellow");
+}
+main::Ref<main::Canvas> main::cBlue() const
+{
+    return control<Canvas>("cBlue");
+}
+main::Ref<main::PushButton> main::pbBeenden() const
+{
+    return control<PushButton>("pbBeenden");
+}
+main::Ref<main::Label> main::LabelSystem() const
+{
+    return control<Label>("LabelSystem");
+}
+main::Ref<main::Canvas> main::cSchalter() const
+{
+    return control<Canvas>("cSchalter");
+}
+main::Ref<main::PushButton> main::pbInfo() const
+{
+    return control<PushButton>("pbInfo");
+}
+main::Ref<main::Label> main::countTrivial() const
+{
+    return control<Label>("countTrivial");
+}
 main::Ref<main::Label> main::LabelSystemumschalter() const
 {
     return control<Label>("LabelSystemumschalter");
 }
-main::Ref<main::Label> main::taste() const { return control<Label>("taste"); }
-main::Ref<main::Timer> main::UpdateTimer() const { return control<Timer>("UpdateTimer"); }
-main::Ref<main::Canvas> main::cSchaltung() const { return control<Canvas>("cSchaltung"); }
-main::Ref<main::Canvas> main::cBild() const { return control<Canvas>("cBild"); }
-main::Ref<main::Label> main::LabelVQ() const { return control<Label>("LabelVQ"); }
+main::Ref<main::Label> main::taste() const
+{
+    return control<Label>("taste");
+}
+main::Ref<main::Timer> main::UpdateTimer() const
+{
+    return control<Timer>("UpdateTimer");
+}
+main::Ref<main::Canvas> main::cSchaltung() const
+{
+    return control<Canvas>("cSchaltung");
+}
+main::Ref<main::Canvas> main::cBild() const
+{
+    return control<Canvas>("cBild");
+}
+main::Ref<main::Label> main::LabelVQ() const
+{
+    return control<Label>("LabelVQ");
+}
 
 // The menu.
 void main::AddMenuHandlers(QObject *target)
@@ -217,8 +312,7 @@ bool main::FileInfo_Action()
 }
 
 namespace {
-template <class Item>
-Item *menuItemNamed(const platform::Window &window, const char *name)
+template <class Item> Item *menuItemNamed(const platform::Window &window, const char *name)
 {
     platform::MenuBar *bar = window.menuBarModel();
     if (!bar)

@@ -17,8 +17,7 @@ public:
     using Label = platform::Label;
     using PushButton = platform::PushButton;
     using Timer = platform::Timer;
-    template <class T>
-    using Ref = platform::Ref<T>;
+    template <class T> using Ref = platform::Ref<T>;
 
     // Control accessors: the control of that name, looked up anew at every call.
     Ref<platform::DesktopColorPicker> ColorPicker1() const;

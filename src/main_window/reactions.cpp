@@ -16,14 +16,11 @@ struct Lamp {
     platform::PictureLoader litPicture;
 };
 // In the order of the draw: 0 red, 1 green, 2 yellow, 3 blue.
-const std::array<Lamp, 4> kLamps{{{&main::cRed, red},
-                                  {&main::cGreen, green},
-                                  {&main::cYellow, yellow},
-                                  {&main::cBlue, blue}}};
+const std::array<Lamp, 4> kLamps{
+    {{&main::cRed, red}, {&main::cGreen, green}, {&main::cYellow, yellow}, {&main::cBlue, blue}}};
 
 // The six inner pictures in the order of their draw, 0 to 5.
-const std::array<platform::PictureLoader, 6> kInnerPictures{rot,  gruen,   gelb,
-                                                            blau, schwarz, weiss};
+const std::array<platform::PictureLoader, 6> kInnerPictures{rot, gruen, gelb, blau, schwarz, weiss};
 } // namespace
 
 void main::nontrivialFunc()

@@ -51,7 +51,10 @@ bool main::cSchalter_MouseDown(Canvas *sender, qint64, qint64)
     return false;
 }
 
-void main::UpdateTimer_Action(Timer *) { berechnenVorlix(); }
+void main::UpdateTimer_Action(Timer *)
+{
+    berechnenVorlix();
+}
 
 void main::berechnenVorlix() {}
 

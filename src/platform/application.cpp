@@ -40,6 +40,9 @@ void Application::registerAppObject(Application *application)
     }
 }
 
-Application *Application::appObject() { return s_appObject; }
+Application *Application::appObject()
+{
+    return s_appObject;
+}
 
 } // namespace platform

@@ -108,7 +108,10 @@ void Label::applyFont()
     setFont(font);
 }
 
-void Label::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+void Label::setTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+}
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
@@ -163,8 +166,8 @@ void Line::setLineColor(QColor color)
 void Line::updateGeometry()
 {
     const qreal margin = qCeil(m_thickness) + 1;
-    const QRectF bounds = QRectF(m_from, m_to).normalized().adjusted(-margin, -margin, margin,
-                                                                      margin);
+    const QRectF bounds =
+        QRectF(m_from, m_to).normalized().adjusted(-margin, -margin, margin, margin);
     setGeometry(bounds.toAlignedRect());
     update();
 }

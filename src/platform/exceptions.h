@@ -12,10 +12,7 @@ namespace platform {
 // Base of the exceptions the platform raises. kind() is what the report names.
 class RuntimeException : public std::runtime_error {
 public:
-    explicit RuntimeException(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit RuntimeException(const QString &message) : std::runtime_error(message.toStdString()) {}
     virtual QString kind() const { return QStringLiteral("RuntimeException"); }
 };
 
@@ -50,8 +47,7 @@ private:
 
 // Runs one piece of the program's code on behalf of the event loop. Whatever it throws is
 // reported here, so that no exception ever travels through Qt's own frames.
-template <class F>
-void guarded(F &&code)
+template <class F> void guarded(F &&code)
 {
     try {
         std::forward<F>(code)();

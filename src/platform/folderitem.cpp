@@ -9,7 +9,10 @@
 
 namespace platform {
 
-bool FolderItem::exists() const { return QFileInfo::exists(m_path); }
+bool FolderItem::exists() const
+{
+    return QFileInfo::exists(m_path);
+}
 
 FolderItemPtr FolderItem::parent() const
 {
@@ -34,7 +37,10 @@ FolderItemPtr FolderItem::child(const QString &name, bool resolveAlias) const
     return std::make_shared<FolderItem>(path);
 }
 
-SoundPtr FolderItem::openAsSound() const { return Sound::open(m_path); }
+SoundPtr FolderItem::openAsSound() const
+{
+    return Sound::open(m_path);
+}
 
 FolderItemPtr applicationBundleResources()
 {

@@ -50,9 +50,15 @@ MenuItem *MenuItem::lookup(const QString &name) const
     return nullptr;
 }
 
-void MenuItem::activate() { Window::dispatchMenuCommand(name()); }
+void MenuItem::activate()
+{
+    Window::dispatchMenuCommand(name());
+}
 
-void QuitMenuItem::activate() { runtime::quit(0); }
+void QuitMenuItem::activate()
+{
+    runtime::quit(0);
+}
 
 ApplicationMenuItem::ApplicationMenuItem()
 {

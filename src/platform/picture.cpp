@@ -26,8 +26,7 @@ PicturePtr Picture::openFromApp(const QString &name)
     const FolderItemPtr resources = applicationBundleResources();
     PicturePtr picture;
     if (resources)
-        picture = openFromFile(resources->path() + QLatin1Char('/') + name +
-                               QLatin1String(".svg"));
+        picture = openFromFile(resources->path() + QLatin1Char('/') + name + QLatin1String(".svg"));
     if (!picture) {
         // Callers ask again while a picture is missing; say so once, not at every attempt.
         static QSet<QString> reported;

@@ -8,8 +8,7 @@ namespace platform {
 
 // A non-owning pointer to a control or window that may be missing. Using a missing one raises
 // the nil-object exception at that very step, naming what was missing.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref(T *object, std::string_view name) : m_object(object), m_name(name) {}
 
@@ -18,9 +17,9 @@ public:
     T *get() const
     {
         if (!m_object)
-            throw NilObjectException(QStringLiteral("%1 is Nil")
-                                         .arg(QLatin1StringView(m_name.data(),
-                                                                qsizetype(m_name.size()))));
+            throw NilObjectException(
+                QStringLiteral("%1 is Nil")
+                    .arg(QLatin1StringView(m_name.data(), qsizetype(m_name.size()))));
         return m_object;
     }
     T *data() const { return m_object; }

@@ -50,9 +50,15 @@ void runFrameworkInitialization(std::function<void()> lateStartup)
     QTimer::singleShot(0, qApp, [lateStartup = std::move(lateStartup)] { guarded(lateStartup); });
 }
 
-int run() { return QApplication::exec(); }
+int run()
+{
+    return QApplication::exec();
+}
 
-void quit(int code) { QCoreApplication::exit(code); }
+void quit(int code)
+{
+    QCoreApplication::exit(code);
+}
 
 void performFinalizers()
 {
@@ -70,7 +76,10 @@ QString applicationFilePath()
     return QCoreApplication::applicationFilePath();
 }
 
-void setApplicationFilePathForTesting(const QString &path) { s_applicationFilePath = path; }
+void setApplicationFilePathForTesting(const QString &path)
+{
+    s_applicationFilePath = path;
+}
 
 } // namespace runtime
 

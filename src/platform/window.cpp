@@ -41,7 +41,10 @@ Window::Window(const char *className)
     m_content->installEventFilter(this);
 }
 
-Window::~Window() { unregister(); }
+Window::~Window()
+{
+    unregister();
+}
 
 Window *Window::implicitWindow(const QString &className)
 {
@@ -74,8 +77,9 @@ void Window::construct()
         if (m_defaultLocation == 2) {
             // Centre the whole window on the screen it opens on.
             adjustSize();
-            const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-                                     ->availableGeometry();
+            const QRect screen =
+                (this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+                    ->availableGeometry();
             QRect frame(QPoint(), size());
             frame.moveCenter(screen.center());
             move(frame.topLeft());
@@ -84,8 +88,14 @@ void Window::construct()
     }
 }
 
-qint64 Window::left() const { return geometry().x(); }
-qint64 Window::top() const { return geometry().y(); }
+qint64 Window::left() const
+{
+    return geometry().x();
+}
+qint64 Window::top() const
+{
+    return geometry().y();
+}
 
 void Window::setLeft(qint64 left)
 {
@@ -115,8 +125,8 @@ void Window::applyDesign(const WindowDesign &design)
     m_content->resize(design.width, design.height);
     setWindowTitle(QString::fromUtf8(design.title));
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (design.hasCloseButton)
         flags |= Qt::WindowCloseButtonHint;
     if (design.hasMinimizeButton)

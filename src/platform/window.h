@@ -31,8 +31,7 @@ public:
     // Builds the window; on an exception nothing is registered and the window is thrown away.
     void construct();
     // The accessor of a window class: the open window, or a new one built there and then.
-    template <class W>
-    static W *implicitInstance(const char *className)
+    template <class W> static W *implicitInstance(const char *className)
     {
         if (Window *open = implicitWindow(QString::fromLatin1(className)))
             return static_cast<W *>(open);
@@ -60,8 +59,7 @@ public:
 
     void addControl(std::string_view name, QObject *control);
     QObject *controlByName(std::string_view name) const;
-    template <class T>
-    Ref<T> control(std::string_view name) const
+    template <class T> Ref<T> control(std::string_view name) const
     {
         return Ref<T>(qobject_cast<T *>(controlByName(name)), name);
     }
