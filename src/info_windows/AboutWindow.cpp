@@ -10,14 +10,13 @@ namespace vorlix {
 // The maker's values: the address shown, the page opened (another address) and the notice.
 const char *const AboutWindow::kWebAddressShown = "www.example.org";
 const char *const AboutWindow::kWebPage = "https://www.example.org/vorlix-system/";
-const char *const AboutWindow::kRightsNotice =
-    "© 2026 Vorlix System\rAlle Rechte vorbehalten.";
+const char *const AboutWindow::kRightsNotice = "© 2026 Vorlix System\rAlle Rechte vorbehalten.";
 
 namespace {
-const bool s_eventsRegistered = (platform::registerHandledEvents(
-                                     "AboutWindow.AboutWindow",
+const bool s_eventsRegistered =
+    (platform::registerHandledEvents("AboutWindow.AboutWindow",
                                      {"Layout", "CreateControls", "MouseDown"}),
-                                 true);
+     true);
 
 constexpr platform::WindowDesign kWindowDesign{
     .width = 253,
@@ -45,19 +44,55 @@ const std::array<platform::ControlDesign, 5> &controlDesigns()
 {
     using platform::ControlKind;
     static const std::array<platform::ControlDesign, 5> designs{{
-        {.kind = ControlKind::Label, .name = "StatAppName", .left = 1, .top = 17, .width = 252,
-         .height = 16, .text = "kAppName", .fontSize = 14, .bold = true, .alignment = 2,
+        {.kind = ControlKind::Label,
+         .name = "StatAppName",
+         .left = 1,
+         .top = 17,
+         .width = 252,
+         .height = 16,
+         .text = "kAppName",
+         .fontSize = 14,
+         .bold = true,
+         .alignment = 2,
          .textColor = kLightBlue},
-        {.kind = ControlKind::Label, .name = "StatAppVersion", .left = 1, .top = 43, .width = 252,
-         .height = 12, .text = "kAppVersion", .fontSize = 10, .alignment = 2,
+        {.kind = ControlKind::Label,
+         .name = "StatAppVersion",
+         .left = 1,
+         .top = 43,
+         .width = 252,
+         .height = 12,
+         .text = "kAppVersion",
+         .fontSize = 10,
+         .alignment = 2,
          .textColor = kLightBlue},
-        {.kind = ControlKind::Label, .name = "StatAppCopyright", .left = 0, .top = 184,
-         .width = 252, .height = 34, .text = "kAppCopyright", .fontSize = 9, .alignment = 2,
-         .textColor = kLightBlue, .multiline = true},
-        {.kind = ControlKind::Canvas, .name = "Canvas1", .left = 96, .top = 68, .width = 65,
-         .height = 71, .picture = Logo64, .transparent = true},
-        {.kind = ControlKind::Label, .name = "LabelWeb", .left = 50, .top = 150, .width = 153,
-         .height = 35, .text = AboutWindow::kWebAddressShown, .fontSize = 0, .alignment = 2,
+        {.kind = ControlKind::Label,
+         .name = "StatAppCopyright",
+         .left = 0,
+         .top = 184,
+         .width = 252,
+         .height = 34,
+         .text = "kAppCopyright",
+         .fontSize = 9,
+         .alignment = 2,
+         .textColor = kLightBlue,
+         .multiline = true},
+        {.kind = ControlKind::Canvas,
+         .name = "Canvas1",
+         .left = 96,
+         .top = 68,
+         .width = 65,
+         .height = 71,
+         .picture = Logo64,
+         .transparent = true},
+        {.kind = ControlKind::Label,
+         .name = "LabelWeb",
+         .left = 50,
+         .top = 150,
+         .width = 153,
+         .height = 35,
+         .text = AboutWindow::kWebAddressShown,
+         .fontSize = 0,
+         .alignment = 2,
          .textColor = 0x00C9C8CA},
     }};
     return designs;
@@ -74,9 +109,15 @@ class AboutWindow *AboutWindow()
     return platform::Window::implicitInstance<class AboutWindow>("AboutWindow.AboutWindow");
 }
 
-void AboutWindow::Layout() { applyDesign(kWindowDesign); }
+void AboutWindow::Layout()
+{
+    applyDesign(kWindowDesign);
+}
 
-void AboutWindow::CreateControls() { CreateControls0(); }
+void AboutWindow::CreateControls()
+{
+    CreateControls0();
+}
 
 void AboutWindow::CreateControls0()
 {

@@ -23,10 +23,7 @@ public:
     {
         return control<platform::Label>("StatAppCopyright");
     }
-    platform::Ref<platform::Canvas> Canvas1() const
-    {
-        return control<platform::Canvas>("Canvas1");
-    }
+    platform::Ref<platform::Canvas> Canvas1() const { return control<platform::Canvas>("Canvas1"); }
     platform::Ref<platform::Label> LabelWeb() const { return control<platform::Label>("LabelWeb"); }
 
     bool LabelWeb_MouseDown(platform::Label *sender, qint64 x, qint64 y);

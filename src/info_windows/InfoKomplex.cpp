@@ -37,8 +37,14 @@ const std::array<platform::ControlDesign, 6> &controlDesigns()
         explanationLabel("Label3", 74, 459, 52, 20, "INPUT", 0, 0, false),
         explanationLabel("Label4", 275, 459, 54, 20, "OUTPUT", 0, 0, false),
         explanationLabel("Label5", 34, 509, 335, 71, kParagraph2, 0, 2, true),
-        {.kind = platform::ControlKind::Canvas, .name = "Canvas1", .left = 0, .top = 199,
-         .width = 397, .height = 257, .picture = komplex1, .transparent = true},
+        {.kind = platform::ControlKind::Canvas,
+         .name = "Canvas1",
+         .left = 0,
+         .top = 199,
+         .width = 397,
+         .height = 257,
+         .picture = komplex1,
+         .transparent = true},
     }};
     return designs;
 }
@@ -54,10 +60,19 @@ class InfoKomplex *InfoKomplex()
     return platform::Window::implicitInstance<class InfoKomplex>("InfoKomplex.InfoKomplex");
 }
 
-void InfoKomplex::Layout() { applyDesign(kExplanationWindowDesign); }
+void InfoKomplex::Layout()
+{
+    applyDesign(kExplanationWindowDesign);
+}
 
-void InfoKomplex::CreateControls() { CreateControls0(); }
+void InfoKomplex::CreateControls()
+{
+    CreateControls0();
+}
 
-void InfoKomplex::CreateControls0() { createControls(controlDesigns()); }
+void InfoKomplex::CreateControls0()
+{
+    createControls(controlDesigns());
+}
 
 } // namespace vorlix

@@ -30,12 +30,30 @@ const std::array<platform::ControlDesign, 8> &controlDesigns()
     static const std::array<platform::ControlDesign, 8> designs{{
         explanationLabel("Label1", 34, 83, 335, 143, kParagraph1, 0, 2, true),
         explanationLabel("Label2", 122, 20, 156, 20, "Triviales System", 20, 2, false),
-        {.kind = ControlKind::Canvas, .name = "Canvas1", .left = 59, .top = 269, .width = 55,
-         .height = 56, .picture = switch_red, .transparent = true},
-        {.kind = ControlKind::Canvas, .name = "Canvas2", .left = 298, .top = 281, .width = 28,
-         .height = 31, .picture = red, .transparent = true},
-        {.kind = ControlKind::Line, .name = "Line1", .textColor = kWhite, .x1 = 111, .y1 = 293,
-         .x2 = 294, .y2 = 293, .thickness = 1.0},
+        {.kind = ControlKind::Canvas,
+         .name = "Canvas1",
+         .left = 59,
+         .top = 269,
+         .width = 55,
+         .height = 56,
+         .picture = switch_red,
+         .transparent = true},
+        {.kind = ControlKind::Canvas,
+         .name = "Canvas2",
+         .left = 298,
+         .top = 281,
+         .width = 28,
+         .height = 31,
+         .picture = red,
+         .transparent = true},
+        {.kind = ControlKind::Line,
+         .name = "Line1",
+         .textColor = kWhite,
+         .x1 = 111,
+         .y1 = 293,
+         .x2 = 294,
+         .y2 = 293,
+         .thickness = 1.0},
         explanationLabel("Label3", 47, 345, 52, 20, "INPUT", 0, 0, false),
         explanationLabel("Label4", 290, 345, 54, 20, "OUTPUT", 0, 0, false),
         explanationLabel("Label5", 33, 386, 335, 71, kParagraph2, 0, 2, true),
@@ -54,10 +72,19 @@ class InfoTrivial *InfoTrivial()
     return platform::Window::implicitInstance<class InfoTrivial>("InfoTrivial.InfoTrivial");
 }
 
-void InfoTrivial::Layout() { applyDesign(kExplanationWindowDesign); }
+void InfoTrivial::Layout()
+{
+    applyDesign(kExplanationWindowDesign);
+}
 
-void InfoTrivial::CreateControls() { CreateControls0(); }
+void InfoTrivial::CreateControls()
+{
+    CreateControls0();
+}
 
-void InfoTrivial::CreateControls0() { createControls(controlDesigns()); }
+void InfoTrivial::CreateControls0()
+{
+    createControls(controlDesigns());
+}
 
 } // namespace vorlix

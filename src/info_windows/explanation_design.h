@@ -27,13 +27,21 @@ constexpr platform::WindowDesign kExplanationWindowDesign{
 
 constexpr quint32 kWhite = 0x00FFFFFF;
 
-constexpr platform::ControlDesign explanationLabel(const char *name, int left, int top,
-                                                   int width, int height, const char *text,
-                                                   int fontSize, int alignment, bool multiline)
+constexpr platform::ControlDesign explanationLabel(const char *name, int left, int top, int width,
+                                                   int height, const char *text, int fontSize,
+                                                   int alignment, bool multiline)
 {
-    return {.kind = platform::ControlKind::Label, .name = name, .left = left, .top = top,
-            .width = width, .height = height, .text = text, .fontSize = fontSize,
-            .alignment = alignment, .textColor = kWhite, .multiline = multiline,
+    return {.kind = platform::ControlKind::Label,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = text,
+            .fontSize = fontSize,
+            .alignment = alignment,
+            .textColor = kWhite,
+            .multiline = multiline,
             .transparent = false};
 }
 
