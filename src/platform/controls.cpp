@@ -56,6 +56,7 @@ void Label::setText(const QString &text)
     while (shown.endsWith(QLatin1Char('\n')))
         shown.chop(1);
     QLabel::setText(shown);
+    fitToWidth();
 }
 
 void Label::setTextColor(QColor color)
@@ -105,7 +106,27 @@ void Label::applyFont()
     if (m_fontSize > 0)
         font.setPixelSize(m_fontSize);
     font.setBold(m_bold);
+    m_baseFont = font;
+    fitToWidth();
+}
+
+void Label::fitToWidth()
+{
+    // Box sizes were laid out for narrower desktop fonts than this one may be: a single line
+    // that would be cut off is set a little narrower instead, so every text fits its box.
+    QFont font = m_baseFont;
+    if (!wordWrap() && width() > 0) {
+        const int needed = QFontMetrics(font).horizontalAdvance(QLabel::text());
+        if (needed > width())
+            font.setStretch(qMax(kNarrowestStretch, 100 * width() / needed));
+    }
     setFont(font);
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fitToWidth();
 }
 
 void Label::setTransparent(bool transparent)

@@ -63,15 +63,20 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int kNarrowestStretch = 80;
+
     void updateAlignment();
     void applyFont();
+    void fitToWidth();
 
     QString m_text;
     int m_alignment = 0;
     int m_fontSize = 0;
     bool m_bold = false;
+    QFont m_baseFont;
     MouseDownHandler m_mouseDown;
     MouseEnterHandler m_mouseEnter;
 };

@@ -74,18 +74,22 @@ void Window::construct()
         throw;
     }
     if (m_visibleByDesign) {
-        if (m_defaultLocation == 2) {
-            // Centre the whole window on the screen it opens on.
-            adjustSize();
-            const QRect screen =
-                (this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-                    ->availableGeometry();
-            QRect frame(QPoint(), size());
-            frame.moveCenter(screen.center());
-            move(frame.topLeft());
-        }
+        if (m_defaultLocation == 2)
+            centreOnScreen();
         showWindow();
+        // The frame is known only once the window is shown: centre the whole window again.
+        if (m_defaultLocation == 2)
+            centreOnScreen();
     }
+}
+
+void Window::centreOnScreen()
+{
+    adjustSize();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 qint64 Window::left() const

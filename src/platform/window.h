@@ -90,6 +90,7 @@ protected:
 
 private:
     void unregister();
+    void centreOnScreen();
     QWidget *createControl(const ControlDesign &design);
 
     QString m_className;
