@@ -30,7 +30,6 @@ class tst_Buttons : public QObject {
 
 private slots:
     void init();
-    void cleanupTestCase();
 
     void explanationBesideTheMainWindow_data();
     void explanationBesideTheMainWindow();
@@ -49,11 +48,6 @@ void tst_Buttons::init()
 {
     m_main = testsupport::startProgram();
     QVERIFY(m_main);
-}
-
-void tst_Buttons::cleanupTestCase()
-{
-    letSoundsFinishLoading();
 }
 
 void tst_Buttons::explanationBesideTheMainWindow_data()

@@ -43,18 +43,12 @@ class tst_Draws : public QObject {
 
 private slots:
     void init();
-    void cleanupTestCase();
     void lampsAndPicturesAreUniform();
 };
 
 void tst_Draws::init()
 {
     QVERIFY(testsupport::startProgram());
-}
-
-void tst_Draws::cleanupTestCase()
-{
-    letSoundsFinishLoading();
 }
 
 void tst_Draws::lampsAndPicturesAreUniform()

@@ -38,7 +38,6 @@ class tst_InfoMenu : public QObject {
 
 private slots:
     void init();
-    void cleanupTestCase();
 
     void ctrlIShowsTheAboutWindow();
     void ctrlIAgainShowsTheSameWindow();
@@ -60,11 +59,6 @@ void tst_InfoMenu::init()
     QVERIFY(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     QVERIFY(!openAboutWindow());
-}
-
-void tst_InfoMenu::cleanupTestCase()
-{
-    letSoundsFinishLoading();
 }
 
 void tst_InfoMenu::verifyAboutWindowShown(platform::Window *window)

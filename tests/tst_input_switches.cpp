@@ -36,7 +36,6 @@ class tst_InputSwitches : public QObject {
 
 private slots:
     void init();
-    void cleanupTestCase();
 
     void allStatesEndToEnd_data();
     void allStatesEndToEnd();
@@ -70,11 +69,6 @@ void tst_InputSwitches::init()
 {
     m_main = testsupport::startProgram();
     QVERIFY(m_main);
-}
-
-void tst_InputSwitches::cleanupTestCase()
-{
-    letSoundsFinishLoading();
 }
 
 void tst_InputSwitches::allStatesEndToEnd_data()

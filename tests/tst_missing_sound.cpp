@@ -70,7 +70,6 @@ class tst_MissingSound : public QObject {
 
 private slots:
     void init();
-    void cleanupTestCase();
     void cleanup();
 
     void trivialPressStopsBeforeItsSound();
@@ -91,11 +90,6 @@ void tst_MissingSound::init()
     QVERIFY(m_main);
     m_reports = new QSignalSpy(platform::UnhandledExceptionReport::instance(),
                                &platform::UnhandledExceptionReport::reported);
-}
-
-void tst_MissingSound::cleanupTestCase()
-{
-    letSoundsFinishLoading();
 }
 
 void tst_MissingSound::cleanup()

@@ -28,7 +28,6 @@ class tst_SystemSwitch : public QObject {
 
 private slots:
     void init();
-    void cleanupTestCase();
 
     void toTheNontrivialSystem();
     void backToTheTrivialSystem();
@@ -53,11 +52,6 @@ void tst_SystemSwitch::init()
 {
     m_main = testsupport::startProgram();
     QVERIFY(m_main);
-}
-
-void tst_SystemSwitch::cleanupTestCase()
-{
-    letSoundsFinishLoading();
 }
 
 void tst_SystemSwitch::toTheNontrivialSystem()

@@ -10,7 +10,6 @@
 #include "resources/resources.h"
 
 #include <QDeadlineTimer>
-#include <QSoundEffect>
 #include <QStringList>
 #include <QTest>
 
@@ -192,22 +191,6 @@ inline void pressSystemSwitch(Main *window)
 inline void pressInputSwitch(Main *window, int colour)
 {
     testsupport::press(switchCanvas(window, colour));
-}
-
-// Qt waits for its sample loader when a sound effect is destroyed, and that wait never ends
-// when the effect's sample is still loading. A test process plays sounds and ends a few
-// milliseconds later, so before the application goes it lets every load finish.
-inline void letSoundsFinishLoading()
-{
-    const QDeadlineTimer deadline(5000);
-    const auto loading = [] {
-        const auto effects = qApp->findChildren<QSoundEffect *>();
-        return std::any_of(effects.cbegin(), effects.cend(), [](const QSoundEffect *effect) {
-            return effect->status() == QSoundEffect::Loading;
-        });
-    };
-    while (loading() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 } // namespace behaviour
