@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QStyleHints>
 #include <QTimer>
+#include <QWidget>
 
 namespace platform {
 
@@ -64,8 +66,13 @@ void performFinalizers()
 {
     if (!qApp)
         return;
-    const auto windows = QApplication::topLevelWidgets();
-    qDeleteAll(windows);
+    // A popup menu is a top-level widget too, yet its menu bar owns it: whichever goes first
+    // may take others with it, so each is deleted only while it still exists.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
     delete qApp;
 }
 

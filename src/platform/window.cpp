@@ -154,7 +154,10 @@ void Window::applyDesign(const WindowDesign &design)
 
     if (m_menuBar)
         menuBar()->setVisible(design.menuBarVisible);
-    resize(sizeHint());
+    if (fixedSize)
+        resize(sizeHint());
+    else
+        resize(design.width, design.height + (m_menuBar ? menuBar()->sizeHint().height() : 0));
 }
 
 void Window::installMenuBar(MenuBar *menuBar)
