@@ -1,12 +1,10 @@
 #include "sound.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 
 #include <optional>
 
@@ -67,6 +65,41 @@ std::optional<WavContents> readWav(const QString &path)
     return std::nullopt;
 }
 
+// The samples as the audio output plays them: mono, 16 bit, at its rate.
+std::vector<qint16> toOutputFormat(const WavContents &wav)
+{
+    const int channels = wav.format.channelCount();
+    const bool eightBit = wav.format.sampleFormat() == QAudioFormat::UInt8;
+    const qsizetype frames = wav.samples.size() / wav.format.bytesPerFrame();
+    const auto *bytes = reinterpret_cast<const uchar *>(wav.samples.constData());
+    const auto sampleAt = [&](qsizetype frame, int channel) -> double {
+        const qsizetype index = frame * channels + channel;
+        if (eightBit)
+            return (int(bytes[index]) - 128) * 256.0;
+        return qFromLittleEndian<qint16>(bytes + index * 2);
+    };
+    const auto monoAt = [&](qsizetype frame) {
+        double sum = 0;
+        for (int channel = 0; channel < channels; ++channel)
+            sum += sampleAt(frame, channel);
+        return sum / channels;
+    };
+
+    const double step = double(wav.format.sampleRate()) / AudioOutput::kSampleRate;
+    const auto length = qsizetype(std::floor(double(frames - 1) / step)) + 1;
+    std::vector<qint16> out(size_t(std::max<qsizetype>(length, 0)));
+    for (qsizetype i = 0; i < qsizetype(out.size()); ++i) {
+        const double at = double(i) * step;
+        const auto before = qsizetype(at);
+        const double weight = at - double(before);
+        const double value = before + 1 < frames
+                                 ? monoAt(before) * (1 - weight) + monoAt(before + 1) * weight
+                                 : monoAt(before);
+        out[size_t(i)] = qint16(std::clamp<long>(std::lround(value), -32768L, 32767L));
+    }
+    return out;
+}
+
 } // namespace
 
 bool isReadableWav(const QString &path)
@@ -74,45 +107,39 @@ bool isReadableWav(const QString &path)
     return readWav(path).has_value();
 }
 
-Sound::Sound(const QString &path, const QAudioFormat &format, const QByteArray &samples)
-    : m_path(path), m_format(format), m_samples(samples)
+Sound::Sound(const QString &path, std::vector<qint16> samples)
+    : m_path(path), m_samples(std::move(samples))
 {
+    m_voice.samples = m_samples.data();
+    m_voice.frames = qsizetype(m_samples.size());
+    m_voice.position = m_voice.frames;
+}
+
+Sound::~Sound()
+{
+    AudioOutput::forget(&m_voice);
 }
 
 SoundPtr Sound::open(const QString &path)
 {
-    std::optional<WavContents> contents = readWav(path);
+    const std::optional<WavContents> contents = readWav(path);
     if (!contents)
         return nullptr;
-    return SoundPtr(new Sound(path, contents->format, contents->samples));
-}
-
-qint64 Sound::durationMs() const
-{
-    return m_format.durationForBytes(qint32(m_samples.size())) / 1000;
+    return SoundPtr(new Sound(path, toOutputFormat(*contents)));
 }
 
 void Sound::play()
 {
     ++m_timesPlayed;
-    if (!m_sink) {
-        // Without an audio device the sink only reports an error state; playing stays silent.
-        m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), m_format,
-                                QCoreApplication::instance());
-        m_buffer = new QBuffer(&m_samples, m_sink);
-        m_buffer->open(QIODevice::ReadOnly);
-    }
-    m_sink->stop();
-    m_buffer->seek(0);
-    m_sink->setVolume(m_volume / 100.0);
-    m_sink->start(m_buffer);
+    AudioOutput *output = AudioOutput::instance();
+    output->setVolume(&m_voice, float(m_volume) / 100.0f);
+    output->play(&m_voice);
 }
 
 void Sound::setVolume(int volume)
 {
     m_volume = qBound(0, volume, 100);
-    if (m_sink)
-        m_sink->setVolume(m_volume / 100.0);
+    AudioOutput::instance()->setVolume(&m_voice, float(m_volume) / 100.0f);
 }
 
 } // namespace platform

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "audio_output.h"
+
 #include <QAudioFormat>
-#include <QByteArray>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
-
-class QAudioSink;
-class QBuffer;
+#include <vector>
 
 namespace platform {
 
 class Sound;
 using SoundPtr = std::shared_ptr<Sound>;
 
-// A short sound from a WAV file, held in memory. play() never fails: not while the same
-// sound still plays, not without an audio device.
+// A short sound from a WAV file, held in memory in the audio output's format. play() never
+// fails: not while the same sound still plays, not without an audio device.
 class Sound {
 public:
+    ~Sound();
+    Sound(const Sound &) = delete;
+    Sound &operator=(const Sound &) = delete;
+
     // A sound for a readable PCM WAV file, or null.
     static SoundPtr open(const QString &path);
 
@@ -30,21 +32,16 @@ public:
 
     QString path() const { return m_path; }
     int timesPlayed() const { return m_timesPlayed; }
-    QAudioFormat format() const { return m_format; }
-    qint64 durationMs() const;
+    qint64 durationMs() const { return qint64(m_samples.size()) * 1000 / AudioOutput::kSampleRate; }
 
 private:
-    Sound(const QString &path, const QAudioFormat &format, const QByteArray &samples);
+    Sound(const QString &path, std::vector<qint16> samples);
 
     QString m_path;
-    QAudioFormat m_format;
-    QByteArray m_samples;
+    std::vector<qint16> m_samples;
+    Voice m_voice;
     int m_volume = 100;
     int m_timesPlayed = 0;
-    // Made at the first play and owned by the application object, so that Qt's audio is
-    // closed with it before the process ends.
-    QPointer<QAudioSink> m_sink;
-    QPointer<QBuffer> m_buffer;
 };
 
 // Whether the file holds a PCM WAV that a sound can be made of.
