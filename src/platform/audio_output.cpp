@@ -1,120 +1,57 @@
 #include "audio_output.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QCoreApplication>
-#include <QMediaDevices>
-
-#include <algorithm>
+#include <QLibrary>
+#include <QObject>
 
 namespace platform {
 
 namespace {
-// Enough for the stream to ride out a busy event loop, short enough that a press is heard at
-// once.
-constexpr int kBufferMs = 60;
-// After this much silence the stream rests, so that an idle program costs no CPU; the next
-// press wakes it.
-constexpr qint64 kRestAfterFrames = AudioOutput::kSampleRate;
-QPointer<AudioOutput> s_output;
-} // namespace
 
-AudioOutput::AudioOutput() : QIODevice(QCoreApplication::instance())
+class SilentOutput : public AudioOutput {
+public:
+    void play(Voice *voice) override { voice->position = voice->frames; }
+    void setVolume(Voice *voice, float volume) override { voice->volume = volume; }
+    void forget(Voice *) override {}
+};
+
+AudioOutput *s_output = nullptr;
+// The module's output goes with the application object; after that no sound may reach it.
+bool s_outputGone = false;
+
+AudioOutput *loadOutput()
 {
-    open(QIODevice::ReadOnly);
+    // The module sits in the bundle's lib folder, beside the executable's bin folder.
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1String("/../lib/vorlix_audio"));
+    auto create = reinterpret_cast<CreateAudioOutput>(module.resolve(VORLIX_AUDIO_OUTPUT_ENTRY));
+    if (create) {
+        if (AudioOutput *output = create(QCoreApplication::instance())) {
+            QObject::connect(QCoreApplication::instance(), &QObject::destroyed,
+                             [] { s_outputGone = true; });
+            return output;
+        }
+    }
+    qWarning("No sound: the audio module could not be loaded (%s)",
+             qPrintable(module.errorString()));
+    static SilentOutput silent;
+    return &silent;
 }
+
+} // namespace
 
 AudioOutput *AudioOutput::instance()
 {
     if (!s_output)
-        s_output = new AudioOutput;
-    return s_output;
+        s_output = loadOutput();
+    if (AudioOutput *output = loaded())
+        return output;
+    static SilentOutput afterTheEnd;
+    return &afterTheEnd;
 }
 
-void AudioOutput::forget(Voice *voice)
+AudioOutput *AudioOutput::loaded()
 {
-    if (!s_output)
-        return;
-    QMutexLocker lock(&s_output->m_mutex);
-    std::erase(s_output->m_voices, voice);
-}
-
-void AudioOutput::ensureStarted()
-{
-    if (m_sink)
-        return;
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    // Without an audio device the sink only enters its error state: the mix stays silent.
-    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
-    m_sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    m_sink->start(this);
-}
-
-void AudioOutput::play(Voice *voice)
-{
-    {
-        QMutexLocker lock(&m_mutex);
-        if (std::find(m_voices.begin(), m_voices.end(), voice) == m_voices.end())
-            m_voices.push_back(voice);
-        voice->position = 0;
-        m_silentFrames = 0;
-    }
-    ensureStarted();
-    if (m_sink->state() == QAudio::SuspendedState)
-        m_sink->resume();
-}
-
-void AudioOutput::suspendWhileSilent()
-{
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_silentFrames < kRestAfterFrames)
-            return;
-    }
-    if (m_sink && m_sink->state() != QAudio::SuspendedState)
-        m_sink->suspend();
-}
-
-void AudioOutput::setVolume(Voice *voice, float volume)
-{
-    QMutexLocker lock(&m_mutex);
-    voice->volume = volume;
-}
-
-qint64 AudioOutput::bytesAvailable() const
-{
-    return QIODevice::bytesAvailable() + kSampleRate * qint64(sizeof(qint16));
-}
-
-qint64 AudioOutput::readData(char *data, qint64 maxSize)
-{
-    const qsizetype frames = qsizetype(maxSize / qint64(sizeof(qint16)));
-    m_mix.assign(size_t(frames), 0);
-    bool rest = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        bool sounding = false;
-        for (Voice *voice : m_voices) {
-            const qsizetype count = std::min(frames, voice->frames - voice->position);
-            const qint16 *from = voice->samples + voice->position;
-            for (qsizetype i = 0; i < count; ++i)
-                m_mix[size_t(i)] += qint32(from[i] * voice->volume);
-            voice->position += std::max<qsizetype>(count, 0);
-            sounding = sounding || count > 0;
-        }
-        m_silentFrames = sounding ? 0 : m_silentFrames + frames;
-        rest = m_silentFrames >= kRestAfterFrames;
-    }
-    if (rest)
-        QMetaObject::invokeMethod(this, &AudioOutput::suspendWhileSilent, Qt::QueuedConnection);
-    auto *out = reinterpret_cast<qint16 *>(data);
-    for (qsizetype i = 0; i < frames; ++i)
-        out[i] = qint16(std::clamp<qint32>(m_mix[size_t(i)], -32768, 32767));
-    // Silence when nothing plays keeps the stream open and ready for the next press.
-    return frames * qint64(sizeof(qint16));
+    return s_outputGone ? nullptr : s_output;
 }
 
 } // namespace platform

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-#include <QIODevice>
-#include <QMutex>
-#include <QPointer>
+#include <QtGlobal>
 
-#include <vector>
-
-class QAudioSink;
+class QObject;
 
 namespace platform {
 
@@ -20,40 +15,29 @@ struct Voice {
     float volume = 1.0f;
 };
 
-// The program's one audio stream. It stays open from the first play on, and every sound is
-// mixed into it, so that a play only rewinds a voice: no stream is opened or closed per press,
-// and nothing is allocated.
-class AudioOutput : public QIODevice {
-    Q_OBJECT
+// The program's one audio stream, into which every sound is mixed, so that a play only rewinds
+// a voice. It lives in a module of its own that is loaded at the first play: the audio
+// libraries cost start-up time and memory that a program which has not made a sound yet
+// should not pay.
+class AudioOutput {
 public:
     // Mono, 16 bit, at this rate: what every sound is converted to when it is opened.
     static constexpr int kSampleRate = 44100;
 
+    virtual ~AudioOutput() = default;
+    virtual void play(Voice *voice) = 0;
+    virtual void setVolume(Voice *voice, float volume) = 0;
+    virtual void forget(Voice *voice) = 0;
+
+    // The output, its module loaded on the first call. Where the module cannot be loaded the
+    // sounds stay silent; playing never fails.
     static AudioOutput *instance();
-    // Forgets a voice whose sound goes away.
-    static void forget(Voice *voice);
-
-    void play(Voice *voice);
-    void setVolume(Voice *voice, float volume);
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override;
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override;
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    AudioOutput();
-    void ensureStarted();
-
-    void suspendWhileSilent();
-
-    QMutex m_mutex;
-    std::vector<Voice *> m_voices;
-    qint64 m_silentFrames = 0;
-    std::vector<qint32> m_mix;
-    QPointer<QAudioSink> m_sink;
+    // The output if it is there already, else null; never loads the module.
+    static AudioOutput *loaded();
 };
 
 } // namespace platform
+
+// What the audio module exports: a new output owned by the given parent.
+using CreateAudioOutput = platform::AudioOutput *(*)(QObject *parent);
+#define VORLIX_AUDIO_OUTPUT_ENTRY "vorlix_create_audio_output"

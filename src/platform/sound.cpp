@@ -12,8 +12,15 @@ namespace platform {
 
 namespace {
 
+struct WavFormat {
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;
+    int bytesPerFrame() const { return channels * bitsPerSample / 8; }
+};
+
 struct WavContents {
-    QAudioFormat format;
+    WavFormat format;
     QByteArray samples;
 };
 
@@ -27,7 +34,7 @@ std::optional<WavContents> readWav(const QString &path)
     if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
         return std::nullopt;
 
-    std::optional<QAudioFormat> format;
+    std::optional<WavFormat> format;
     while (!file.atEnd()) {
         const QByteArray chunk = file.read(8);
         if (chunk.size() < 8)
@@ -44,11 +51,7 @@ std::optional<WavContents> readWav(const QString &path)
             if (encoding != 1 || channels < 1 || channels > 2 || rate < 8000 || rate > 192000 ||
                 (bits != 8 && bits != 16))
                 return std::nullopt;
-            QAudioFormat audio;
-            audio.setSampleRate(int(rate));
-            audio.setChannelCount(channels);
-            audio.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-            format = audio;
+            format = WavFormat{int(rate), int(channels), int(bits)};
             if (size % 2)
                 file.read(1);
         } else if (chunk.startsWith("data")) {
@@ -68,8 +71,8 @@ std::optional<WavContents> readWav(const QString &path)
 // The samples as the audio output plays them: mono, 16 bit, at its rate.
 std::vector<qint16> toOutputFormat(const WavContents &wav)
 {
-    const int channels = wav.format.channelCount();
-    const bool eightBit = wav.format.sampleFormat() == QAudioFormat::UInt8;
+    const int channels = wav.format.channels;
+    const bool eightBit = wav.format.bitsPerSample == 8;
     const qsizetype frames = wav.samples.size() / wav.format.bytesPerFrame();
     const auto *bytes = reinterpret_cast<const uchar *>(wav.samples.constData());
     const auto sampleAt = [&](qsizetype frame, int channel) -> double {
@@ -85,7 +88,7 @@ std::vector<qint16> toOutputFormat(const WavContents &wav)
         return sum / channels;
     };
 
-    const double step = double(wav.format.sampleRate()) / AudioOutput::kSampleRate;
+    const double step = double(wav.format.sampleRate) / AudioOutput::kSampleRate;
     const auto length = qsizetype(std::floor(double(frames - 1) / step)) + 1;
     std::vector<qint16> out(size_t(std::max<qsizetype>(length, 0)));
     for (qsizetype i = 0; i < qsizetype(out.size()); ++i) {
@@ -117,7 +120,8 @@ Sound::Sound(const QString &path, std::vector<qint16> samples)
 
 Sound::~Sound()
 {
-    AudioOutput::forget(&m_voice);
+    if (AudioOutput *output = AudioOutput::loaded())
+        output->forget(&m_voice);
 }
 
 SoundPtr Sound::open(const QString &path)
@@ -139,7 +143,9 @@ void Sound::play()
 void Sound::setVolume(int volume)
 {
     m_volume = qBound(0, volume, 100);
-    AudioOutput::instance()->setVolume(&m_voice, float(m_volume) / 100.0f);
+    m_voice.volume = float(m_volume) / 100.0f;
+    if (AudioOutput *output = AudioOutput::loaded())
+        output->setVolume(&m_voice, m_voice.volume);
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "audio_output.h"
 
-#include <QAudioFormat>
 #include <QString>
 
 #include <memory>
