@@ -115,12 +115,14 @@ void Label::fitToWidth()
     // Box sizes were laid out for narrower desktop fonts than this one may be: a single line
     // that would be cut off is set a little narrower instead, so every text fits its box.
     QFont font = m_baseFont;
-    if (!wordWrap() && width() > 0) {
+    if (!wordWrap() && width() > 0 && !QLabel::text().isEmpty()) {
         const int needed = QFontMetrics(font).horizontalAdvance(QLabel::text());
         if (needed > width())
             font.setStretch(qMax(kNarrowestStretch, 100 * width() / needed));
     }
-    setFont(font);
+    // Setting a font is not free: every label sets its font several times while it is built.
+    if (font != this->font() || font.resolveMask() != this->font().resolveMask())
+        setFont(font);
 }
 
 void Label::resizeEvent(QResizeEvent *event)
