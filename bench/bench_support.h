@@ -14,8 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -104,15 +102,6 @@ inline long residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
-}
-
-// CPU time of the whole process, all threads, user and system, in microseconds.
-inline qint64 cpuMicroseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000 +
-           usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
 }
 
 // The value at or below which the given share of the samples lie (nearest rank).

@@ -9,29 +9,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
+#include "idle_measure.h"
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-qint64 cpuMicroseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000 +
-           usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-}
-
-void runEventLoopFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,13 +26,13 @@ int main(int argc, char **argv)
     timer.setInterval(100);
     QObject::connect(&timer, &QTimer::timeout, &timer, [] {});
     timer.start();
-    runEventLoopFor(2000);
+    bench::runEventLoopFor(2000);
 
     QElapsedTimer wall;
-    const qint64 cpuBefore = cpuMicroseconds();
+    const qint64 cpuBefore = bench::cpuMicroseconds();
     wall.start();
-    runEventLoopFor(seconds * 1000);
-    const qint64 cpu = cpuMicroseconds() - cpuBefore;
+    bench::runEventLoopFor(seconds * 1000);
+    const qint64 cpu = bench::cpuMicroseconds() - cpuBefore;
     const qint64 elapsedUs = wall.nsecsElapsed() / 1000;
     std::printf("idle.seconds %.3f\n", double(elapsedUs) / 1e6);
     std::printf("idle.cpu_percent %.4f\n", 100.0 * double(cpu) / double(elapsedUs));

@@ -6,6 +6,7 @@
 // Prints one "name value" line per figure, for scripts/bench to read.
 
 #include "bench_support.h"
+#include "idle_measure.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -40,13 +41,6 @@ private:
     int m_ticks = 0;
 };
 
-void runEventLoopFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -61,13 +55,13 @@ int main(int argc, char **argv)
         return 1;
     }
     // Let the change's sound and repaint finish before the clock starts.
-    runEventLoopFor(2000);
+    bench::runEventLoopFor(2000);
 
     TickCounter ticks(window->UpdateTimer()->period());
     QElapsedTimer wall;
     const qint64 cpuBefore = bench::cpuMicroseconds();
     wall.start();
-    runEventLoopFor(seconds * 1000);
+    bench::runEventLoopFor(seconds * 1000);
     const qint64 cpu = bench::cpuMicroseconds() - cpuBefore;
     const qint64 elapsedUs = wall.nsecsElapsed() / 1000;
 
