@@ -6,10 +6,11 @@ namespace vorlix {
 
 namespace {
 // The class is known to the event registry, with no event it handles.
-const bool s_eventsRegistered = (platform::registerHandledEvents("VorlixSystem", {}), true);
+const bool s_eventsRegistered =
+    (platform::registerHandledEvents(VorlixSystem::className, {}), true);
 } // namespace
 
-VorlixSystem::VorlixSystem() : platform::Application("VorlixSystem")
+VorlixSystem::VorlixSystem() : platform::Application(className)
 {
     Q_UNUSED(s_eventsRegistered);
 }

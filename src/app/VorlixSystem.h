@@ -8,6 +8,9 @@ namespace vorlix {
 class VorlixSystem : public platform::Application {
     Q_OBJECT
 public:
+    // The name the class is registered by.
+    static constexpr char className[] = "VorlixSystem";
+
     VorlixSystem();
 };
 

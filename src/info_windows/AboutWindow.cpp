@@ -14,7 +14,7 @@ const char *const AboutWindow::kRightsNotice = "© 2026 Vorlix System\rAlle Rech
 
 namespace {
 const bool s_eventsRegistered =
-    (platform::registerHandledEvents("AboutWindow.AboutWindow",
+    (platform::registerHandledEvents(AboutWindow::className,
                                      {"Layout", "CreateControls", "MouseDown"}),
      true);
 
@@ -99,14 +99,14 @@ const std::array<platform::ControlDesign, 5> &controlDesigns()
 }
 } // namespace
 
-AboutWindow::AboutWindow() : platform::Window("AboutWindow.AboutWindow")
+AboutWindow::AboutWindow() : platform::Window(AboutWindow::className)
 {
     Q_UNUSED(s_eventsRegistered);
 }
 
 class AboutWindow *AboutWindow()
 {
-    return platform::Window::implicitInstance<class AboutWindow>("AboutWindow.AboutWindow");
+    return platform::Window::implicitInstance<class AboutWindow>(AboutWindow::className);
 }
 
 void AboutWindow::Layout()

@@ -9,6 +9,9 @@ namespace vorlix {
 class AboutWindow : public platform::Window {
     Q_OBJECT
 public:
+    // The name the window is registered and found by.
+    static constexpr char className[] = "AboutWindow.AboutWindow";
+
     AboutWindow();
 
     platform::Ref<platform::Label> StatAppName() const

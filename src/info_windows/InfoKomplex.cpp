@@ -10,8 +10,7 @@ namespace vorlix {
 
 namespace {
 const bool s_eventsRegistered =
-    (platform::registerHandledEvents("InfoKomplex.InfoKomplex", {"Layout", "CreateControls"}),
-     true);
+    (platform::registerHandledEvents(InfoKomplex::className, {"Layout", "CreateControls"}), true);
 
 // Two blanks after "unvorhersehbar." and straight double quotes, as written.
 const char *const kParagraph1 =
@@ -50,14 +49,14 @@ const std::array<platform::ControlDesign, 6> &controlDesigns()
 }
 } // namespace
 
-InfoKomplex::InfoKomplex() : platform::Window("InfoKomplex.InfoKomplex")
+InfoKomplex::InfoKomplex() : platform::Window(InfoKomplex::className)
 {
     Q_UNUSED(s_eventsRegistered);
 }
 
 class InfoKomplex *InfoKomplex()
 {
-    return platform::Window::implicitInstance<class InfoKomplex>("InfoKomplex.InfoKomplex");
+    return platform::Window::implicitInstance<class InfoKomplex>(InfoKomplex::className);
 }
 
 void InfoKomplex::Layout()

@@ -10,8 +10,7 @@ namespace vorlix {
 
 namespace {
 const bool s_eventsRegistered =
-    (platform::registerHandledEvents("InfoTrivial.InfoTrivial", {"Layout", "CreateControls"}),
-     true);
+    (platform::registerHandledEvents(InfoTrivial::className, {"Layout", "CreateControls"}), true);
 
 const char *const kParagraph1 =
     "Das System reagiert trivial und synchron. Ist der INPUT in das System ROT, so ist auch der "
@@ -62,14 +61,14 @@ const std::array<platform::ControlDesign, 8> &controlDesigns()
 }
 } // namespace
 
-InfoTrivial::InfoTrivial() : platform::Window("InfoTrivial.InfoTrivial")
+InfoTrivial::InfoTrivial() : platform::Window(InfoTrivial::className)
 {
     Q_UNUSED(s_eventsRegistered);
 }
 
 class InfoTrivial *InfoTrivial()
 {
-    return platform::Window::implicitInstance<class InfoTrivial>("InfoTrivial.InfoTrivial");
+    return platform::Window::implicitInstance<class InfoTrivial>(InfoTrivial::className);
 }
 
 void InfoTrivial::Layout()

@@ -9,6 +9,9 @@ namespace vorlix {
 class InfoTrivial : public platform::Window {
     Q_OBJECT
 public:
+    // The name the window is registered and found by.
+    static constexpr char className[] = "InfoTrivial.InfoTrivial";
+
     InfoTrivial();
 
     platform::Ref<platform::Label> Label1() const { return control<platform::Label>("Label1"); }

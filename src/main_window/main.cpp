@@ -15,7 +15,7 @@ using platform::ControlKind;
 namespace {
 
 const bool s_eventsRegistered =
-    (platform::registerHandledEvents("main.main",
+    (platform::registerHandledEvents(main::className,
                                      {"Layout", "CreateControls", "AddMenuHandlers", "Open"}),
      true);
 
@@ -147,14 +147,14 @@ constexpr std::array<ButtonWiring, 2> kActionWiring{{
 
 } // namespace
 
-main::main() : platform::Window("main.main")
+main::main() : platform::Window(main::className)
 {
     Q_UNUSED(s_eventsRegistered);
 }
 
 class main *main()
 {
-    return platform::Window::implicitInstance<class main>("main.main");
+    return platform::Window::implicitInstance<class main>(main::className);
 }
 
 void main::Layout()

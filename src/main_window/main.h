@@ -11,6 +11,9 @@ namespace vorlix {
 class main : public platform::Window {
     Q_OBJECT
 public:
+    // The name the window is registered and found by.
+    static constexpr char className[] = "main.main";
+
     main();
 
     using Canvas = platform::Canvas;

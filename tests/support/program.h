@@ -21,8 +21,8 @@ namespace testsupport {
 // builds anew. The loaders keep their pictures, as they do for the life of a process.
 inline void closeAllWindows()
 {
-    for (const char *name : {"AboutWindow.AboutWindow", "InfoKomplex.InfoKomplex",
-                             "InfoTrivial.InfoTrivial", "main.main"}) {
+    for (const char *name : {vorlix::AboutWindow::className, vorlix::InfoKomplex::className,
+                             vorlix::InfoTrivial::className, vorlix::main::className}) {
         if (platform::Window *window = platform::Window::implicitWindow(QString::fromLatin1(name)))
             window->close();
     }
