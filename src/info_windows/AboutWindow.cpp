@@ -121,7 +121,7 @@ void AboutWindow::CreateControls()
 
 void AboutWindow::CreateControls0()
 {
-    createControls(controlDesigns(), [this](const platform::ControlDesign &design, QObject *) {
+    createControls(controlDesigns(), [this](const platform::ControlDesign &design) {
         if (std::string_view(design.name) != "LabelWeb")
             return;
         LabelWeb()->onMouseDown([this](platform::Label *sender, int x, int y) {

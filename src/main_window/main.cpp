@@ -1,6 +1,6 @@
 #include "main.h"
 
-#include "app/MainMenuBar.h"
+#include "MainMenuBar.h"
 #include "info_windows/AboutWindow.h"
 #include "platform/runtime.h"
 #include "resources/resources.h"
@@ -170,12 +170,10 @@ void main::CreateControls()
 
 void main::CreateControls0()
 {
-    createControls(controlDesigns(), [this](const ControlDesign &design, QObject *control) {
-        wireEvents(design, control);
-    });
+    createControls(controlDesigns(), [this](const ControlDesign &design) { wireEvents(design); });
 }
 
-void main::wireEvents(const ControlDesign &design, QObject *)
+void main::wireEvents(const ControlDesign &design)
 {
     const std::string_view name = design.name;
     for (const CanvasWiring &wiring : kMouseDownWiring) {

@@ -51,7 +51,7 @@ public:
 
     void applyDesign(const WindowDesign &design);
     void createControls(std::span<const ControlDesign> designs,
-                        const std::function<void(const ControlDesign &, QObject *)> &wire = {});
+                        const std::function<void(const ControlDesign &)> &wire = {});
     QWidget *content() const { return m_content; }
 
     void installMenuBar(MenuBar *menuBar);
