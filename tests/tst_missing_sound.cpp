@@ -197,7 +197,7 @@ void tst_MissingSound::systemSwitchStopsBeforeItsSound()
     QVERIFY(m_main->cSchaltung()->isHidden());
     QVERIFY(m_main->cBild()->isHidden());
     QVERIFY(m_main->LabelVQ()->isHidden());
-    QCOMPARE(m_main->UpdateTimer()->mode(), 0);
+    QCOMPARE(m_main->UpdateTimer()->mode(), platform::TimerMode::Off);
     QVERIFY(!m_main->UpdateTimer()->isRunning());
     QVERIFY(!platform::Window::implicitWindow(QString::fromLatin1(kTrivialWindow)));
     QVERIFY(!platform::Window::implicitWindow(QString::fromLatin1(kComplexWindow)));

@@ -190,7 +190,7 @@ void tst_Platform::labelAlignment()
     QFETCH(int, horizontal);
 
     platform::Label label;
-    label.setTextAlignment(code);
+    label.setTextAlignment(platform::TextAlignment(code));
     QCOMPARE(int(label.alignment() & Qt::AlignHorizontal_Mask), horizontal);
     // The alignment stays when the text and the wrapping change.
     label.setText(QStringLiteral("Text"));
@@ -258,12 +258,12 @@ void tst_Platform::repeatingTimerTicksUntilTurnedOff()
     });
     timer.setPeriod(5);
     QVERIFY(!timer.isRunning());
-    timer.setMode(2);
+    timer.setMode(platform::TimerMode::Multiple);
     QVERIFY(timer.isRunning());
     QTRY_VERIFY(ticks >= 3);
     QCOMPARE(sender, &timer);
 
-    timer.setMode(0);
+    timer.setMode(platform::TimerMode::Off);
     QVERIFY(!timer.isRunning());
     const int stoppedAt = ticks;
     QTest::qWait(50);
@@ -276,7 +276,7 @@ void tst_Platform::singleTimerTicksOnce()
     int ticks = 0;
     timer.onAction([&](platform::Timer *) { ++ticks; });
     timer.setPeriod(5);
-    timer.setMode(1);
+    timer.setMode(platform::TimerMode::Single);
     QTRY_COMPARE(ticks, 1);
     QTest::qWait(50);
     QCOMPARE(ticks, 1);
@@ -385,7 +385,7 @@ void tst_Platform::exceptionInAHandlerIsReported()
         timer.onAction([handler](platform::Timer *) { handler(); });
         raise = [&timer, &calls] {
             const int before = calls;
-            timer.setMode(1);
+            timer.setMode(platform::TimerMode::Single);
             QTRY_VERIFY(calls > before);
         };
     } else {

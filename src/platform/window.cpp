@@ -74,11 +74,11 @@ void Window::construct()
         throw;
     }
     if (m_visibleByDesign) {
-        if (m_defaultLocation == 2)
+        if (m_defaultLocation == WindowLocation::CentredOnScreen)
             centreOnScreen();
         showWindow();
         // The frame is known only once the window is shown: centre the whole window again.
-        if (m_defaultLocation == 2)
+        if (m_defaultLocation == WindowLocation::CentredOnScreen)
             centreOnScreen();
     }
 }

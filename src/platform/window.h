@@ -97,7 +97,7 @@ private:
     QWidget *m_content;
     MenuBar *m_menuBar = nullptr;
     bool m_visibleByDesign = true;
-    int m_defaultLocation = 0;
+    WindowLocation m_defaultLocation = WindowLocation::Desktop;
     std::unordered_map<std::string_view, QObject *> m_controls;
     QHash<QString, std::function<bool()>> m_menuHandlers;
 };
