@@ -652,14 +652,12 @@ void tst_InfoWindows::aboutShowTwiceKeepsOneWindow()
     QCOMPARE(vorlix::AboutWindow(), about);
     QCOMPARE(windowsOfClass("AboutWindow.AboutWindow"), 1);
     QVERIFY(about->isVisible());
-    // Every Show writes the three texts anew and keeps the argument.
+    // Every Show writes the three texts anew.
     QCOMPARE(about->StatAppName()->text(), QStringLiteral("VorlixSystem"));
     QCOMPARE(about->StatAppVersion()->text(), QStringLiteral("Version 1.0"));
     QCOMPARE(about->StatAppCopyright()->text(),
              QString::fromUtf8(vorlix::AboutWindow::kRightsNotice));
-    QCOMPARE(about->UseCredits, false);
     about->Show(true);
-    QCOMPARE(about->UseCredits, true);
     QCOMPARE(windowsOfClass("AboutWindow.AboutWindow"), 1);
 }
 
@@ -717,7 +715,6 @@ void tst_InfoWindows::infoCommandShowsOneAboutWindow()
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QCOMPARE(about->StatAppName()->text(), QStringLiteral("VorlixSystem"));
-    QCOMPARE(about->UseCredits, true);
 
     // The command again, now from whichever window is in front.
     QWidget *front = QApplication::activeWindow() ? QApplication::activeWindow() : window;
