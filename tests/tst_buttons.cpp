@@ -9,16 +9,9 @@
 #include <QTimer>
 
 using namespace behaviour;
+using testsupport::openWindow;
 
 namespace {
-
-platform::Window *openWindow(const char *className)
-{
-    return platform::Window::implicitWindow(QString::fromLatin1(className));
-}
-
-constexpr const char *kTrivialWindow = "InfoTrivial.InfoTrivial";
-constexpr const char *kComplexWindow = "InfoKomplex.InfoKomplex";
 
 // What the event loop returns when "Beenden" did not end it in time.
 constexpr int kNotEnded = 99;
@@ -83,8 +76,10 @@ void tst_Buttons::explanationBesideTheMainWindow()
 
     testsupport::press(m_main->pbInfo().get());
 
-    const char *shownName = nontrivial ? kComplexWindow : kTrivialWindow;
-    const char *hiddenName = nontrivial ? kTrivialWindow : kComplexWindow;
+    const char *shownName =
+        nontrivial ? vorlix::InfoKomplex::className : vorlix::InfoTrivial::className;
+    const char *hiddenName =
+        nontrivial ? vorlix::InfoTrivial::className : vorlix::InfoKomplex::className;
     platform::Window *shown = openWindow(shownName);
     platform::Window *hidden = openWindow(hiddenName);
     QVERIFY(shown);
@@ -102,12 +97,12 @@ void tst_Buttons::explanationBesideTheMainWindow()
 void tst_Buttons::explanationOfTheOtherSystemIsHidden()
 {
     testsupport::press(m_main->pbInfo().get());
-    QPointer<platform::Window> trivial = openWindow(kTrivialWindow);
+    QPointer<platform::Window> trivial = openWindow(vorlix::InfoTrivial::className);
     QVERIFY(trivial && trivial->isVisible());
 
     // The system switch swaps the two; "Erklärung" then keeps the non-trivial one.
     pressSystemSwitch(m_main);
-    QPointer<platform::Window> complex = openWindow(kComplexWindow);
+    QPointer<platform::Window> complex = openWindow(vorlix::InfoKomplex::className);
     QVERIFY(complex && complex->isVisible());
     QVERIFY(!trivial->isVisible());
     m_main->setLeft(450);
@@ -124,11 +119,11 @@ void tst_Buttons::explanationOfTheOtherSystemIsHidden()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!complex);
     testsupport::press(m_main->pbInfo().get());
-    platform::Window *rebuilt = openWindow(kComplexWindow);
+    platform::Window *rebuilt = openWindow(vorlix::InfoKomplex::className);
     QVERIFY(rebuilt && rebuilt->isVisible());
     QCOMPARE(rebuilt->left(), qint64(52));
     QCOMPARE(rebuilt->top(), qint64(70));
-    QCOMPARE(openWindow(kTrivialWindow), trivial.data());
+    QCOMPARE(openWindow(vorlix::InfoTrivial::className), trivial.data());
 }
 
 void tst_Buttons::secondPressPlacesTheWindowAgain()
@@ -136,7 +131,7 @@ void tst_Buttons::secondPressPlacesTheWindowAgain()
     m_main->setLeft(500);
     m_main->setTop(100);
     testsupport::press(m_main->pbInfo().get());
-    QPointer<platform::Window> trivial = openWindow(kTrivialWindow);
+    QPointer<platform::Window> trivial = openWindow(vorlix::InfoTrivial::className);
     QVERIFY(trivial);
     QCOMPARE(trivial->left(), qint64(102));
 
@@ -147,7 +142,7 @@ void tst_Buttons::secondPressPlacesTheWindowAgain()
     m_main->setTop(200);
     testsupport::press(m_main->pbInfo().get());
 
-    QCOMPARE(openWindow(kTrivialWindow), trivial.data());
+    QCOMPARE(openWindow(vorlix::InfoTrivial::className), trivial.data());
     QVERIFY(trivial->isVisible());
     QCOMPARE(trivial->left(), qint64(202));
     QCOMPARE(trivial->top(), qint64(200));
@@ -177,9 +172,9 @@ void tst_Buttons::quitEndsTheEventLoopWithZero()
     if (windowsOpen) {
         testsupport::press(m_main->pbInfo().get());
         QVERIFY(m_main->FileInfo_Action());
-        QVERIFY(openWindow("AboutWindow.AboutWindow"));
-        QVERIFY(openWindow(kTrivialWindow));
-        QVERIFY(openWindow(kComplexWindow));
+        QVERIFY(openWindow(vorlix::AboutWindow::className));
+        QVERIFY(openWindow(vorlix::InfoTrivial::className));
+        QVERIFY(openWindow(vorlix::InfoKomplex::className));
     }
     QCOMPARE(m_main->UpdateTimer()->isRunning(), nontrivial);
 

@@ -298,7 +298,7 @@ void tst_FaultChild::session()
     act(
         QStringLiteral("click the About window's background"),
         [] {
-            if (platform::Window *about = openWindow("AboutWindow.AboutWindow"))
+            if (platform::Window *about = openWindow(vorlix::AboutWindow::className))
                 clickAboutBackground(about);
         },
         [this](int, int) {
@@ -310,8 +310,8 @@ void tst_FaultChild::session()
     explanation();
     info();
     // The user closes what is on screen.
-    for (const char *name :
-         {"AboutWindow.AboutWindow", "InfoTrivial.InfoTrivial", "InfoKomplex.InfoKomplex"}) {
+    for (const char *name : {vorlix::AboutWindow::className, vorlix::InfoTrivial::className,
+                             vorlix::InfoKomplex::className}) {
         platform::Window *window = openWindow(name);
         if (!window || !window->isVisible())
             continue;

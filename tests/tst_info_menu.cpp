@@ -12,11 +12,9 @@ using namespace behaviour;
 
 namespace {
 
-constexpr const char *kAboutWindow = "AboutWindow.AboutWindow";
-
 platform::Window *openAboutWindow()
 {
-    return platform::Window::implicitWindow(QString::fromLatin1(kAboutWindow));
+    return testsupport::openWindow(vorlix::AboutWindow::className);
 }
 
 // About windows that exist and are not on their way out.

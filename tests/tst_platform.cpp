@@ -337,10 +337,10 @@ void tst_Platform::escapeInTheMainWindowExplainsAndDoesNotQuit()
 
     QCOMPARE(explained.count(), 1);
     QCOMPARE(ended.count(), 0);
-    auto *explanation = platform::Window::implicitWindow(QStringLiteral("InfoTrivial.InfoTrivial"));
+    auto *explanation = testsupport::openWindow(vorlix::InfoTrivial::className);
     QVERIFY(explanation);
     QVERIFY(explanation->isVisible());
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("main.main")), window);
+    QCOMPARE(testsupport::openWindow(vorlix::main::className), window);
     QVERIFY(window->isVisible());
 }
 

@@ -32,8 +32,8 @@ QString s_ending;
 
 void endProgramOnceItIsUp()
 {
-    auto *window = qobject_cast<class vorlix::main *>(
-        platform::Window::implicitWindow(QStringLiteral("main.main")));
+    auto *window =
+        qobject_cast<class vorlix::main *>(testsupport::openWindow(vorlix::main::className));
     if (!window || !window->isActiveWindow()) {
         QTimer::singleShot(10, endProgramOnceItIsUp);
         return;
@@ -88,7 +88,7 @@ void tst_Startup::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QVERIFY(!platform::Application::appObject());
-    QVERIFY(!platform::Window::implicitWindow(QStringLiteral("main.main")));
+    QVERIFY(!testsupport::openWindow(vorlix::main::className));
 
     // The process's own start-up, short of running the event loop: the QApplication exists
     // already, so the platform keeps it.
@@ -98,9 +98,9 @@ void tst_Startup::initTestCase()
     vorlix::EarlyStartup(argc, argv);
     QVERIFY(platform::Application::appObject());
     // The main window comes only once the event loop runs.
-    QVERIFY(!platform::Window::implicitWindow(QStringLiteral("main.main")));
+    QVERIFY(!testsupport::openWindow(vorlix::main::className));
     platform::runtime::runFrameworkInitialization(vorlix::LateStartup);
-    QTRY_VERIFY(platform::Window::implicitWindow(QStringLiteral("main.main")));
+    QTRY_VERIFY(testsupport::openWindow(vorlix::main::className));
 }
 
 void tst_Startup::init()
@@ -110,7 +110,7 @@ void tst_Startup::init()
 
 void tst_Startup::onlyTheMainWindowIsOpen()
 {
-    auto *window = platform::Window::implicitWindow(QStringLiteral("main.main"));
+    auto *window = testsupport::openWindow(vorlix::main::className);
     QVERIFY(window);
     QVERIFY(qobject_cast<class vorlix::main *>(window));
     QVERIFY(window->isVisible());
@@ -123,8 +123,8 @@ void tst_Startup::onlyTheMainWindowIsOpen()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first(), window);
 
-    for (const char *other :
-         {"InfoTrivial.InfoTrivial", "InfoKomplex.InfoKomplex", "AboutWindow.AboutWindow"})
+    for (const char *other : {vorlix::InfoTrivial::className, vorlix::InfoKomplex::className,
+                              vorlix::AboutWindow::className})
         QVERIFY2(!platform::Window::implicitWindow(QString::fromLatin1(other)), other);
 }
 
@@ -274,7 +274,7 @@ void tst_Startup::mainAccessorKeepsTheOpenWindow()
 {
     class vorlix::main *first = vorlix::main();
     QCOMPARE(vorlix::main(), first);
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("main.main")), first);
+    QCOMPARE(testsupport::openWindow(vorlix::main::className), first);
     QCOMPARE(first->i, 0);
     QCOMPARE(first->x, 0);
     QCOMPARE(first->y, 0);
@@ -308,7 +308,7 @@ void tst_Startup::quitShortcutEndsTheEventLoop()
     QVERIFY(!timedOut);
     QCOMPARE(status, 0);
     // Quitting ends the loop; the window stays as it was until the process tears it down.
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("main.main")), window);
+    QCOMPARE(testsupport::openWindow(vorlix::main::className), window);
 }
 
 void tst_Startup::programStaysUpWithoutReport()
