@@ -13,6 +13,29 @@ using testsupport::openWindow;
 
 namespace {
 
+// Every time an explanation window is shown or hidden, in the order it happens.
+class ExplanationShows : public QObject {
+public:
+    ExplanationShows() { qApp->installEventFilter(this); }
+    ~ExplanationShows() override { qApp->removeEventFilter(this); }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool shown = event->type() == QEvent::Show;
+        if (!shown && event->type() != QEvent::Hide)
+            return false;
+        auto *window = qobject_cast<platform::Window *>(watched);
+        if (window && (window->className() == QLatin1String(vorlix::InfoTrivial::className) ||
+                       window->className() == QLatin1String(vorlix::InfoKomplex::className)))
+            seen << window->className().section(u'.', 0, 0) +
+                        (shown ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        return false;
+    }
+};
+
 // What the event loop returns when "Beenden" did not end it in time.
 constexpr int kNotEnded = 99;
 
@@ -28,6 +51,8 @@ private slots:
     void explanationBesideTheMainWindow();
     void explanationOfTheOtherSystemIsHidden();
     void secondPressPlacesTheWindowAgain();
+    void otherExplanationIsBuiltFirstThenHidden_data();
+    void otherExplanationIsBuiltFirstThenHidden();
 
     // Last: each runs the event loop until the program ends it.
     void quitEndsTheEventLoopWithZero_data();
@@ -152,6 +177,42 @@ void tst_Buttons::secondPressPlacesTheWindowAgain()
     testsupport::press(m_main->pbInfo().get());
     QVERIFY(trivial->isVisible());
     QCOMPARE(trivial->left(), qint64(202));
+}
+
+void tst_Buttons::otherExplanationIsBuiltFirstThenHidden_data()
+{
+    QTest::addColumn<bool>("nontrivial");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("trivial system")
+        << false << QStringList{"InfoKomplex shown", "InfoKomplex hidden", "InfoTrivial shown"};
+    QTest::newRow("non-trivial system")
+        << true << QStringList{"InfoTrivial shown", "InfoTrivial hidden", "InfoKomplex shown"};
+}
+
+void tst_Buttons::otherExplanationIsBuiltFirstThenHidden()
+{
+    QFETCH(bool, nontrivial);
+    QFETCH(QStringList, expected);
+
+    if (nontrivial) {
+        // The change of system opened an explanation window; the user closes both.
+        pressSystemSwitch(m_main);
+        for (const char *name : {vorlix::InfoTrivial::className, vorlix::InfoKomplex::className}) {
+            if (platform::Window *window = openWindow(name))
+                window->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!openWindow(vorlix::InfoTrivial::className));
+    QVERIFY(!openWindow(vorlix::InfoKomplex::className));
+    ExplanationShows shows;
+
+    testsupport::press(m_main->pbInfo().get());
+
+    // The other system's window is built (shown as built) and hidden before this one shows.
+    QCOMPARE(shows.seen, expected);
+    QVERIFY(openWindow(vorlix::InfoTrivial::className));
+    QVERIFY(openWindow(vorlix::InfoKomplex::className));
 }
 
 void tst_Buttons::quitEndsTheEventLoopWithZero_data()

@@ -34,6 +34,8 @@ private slots:
     void hiddenExplanationLeavesBothAlone();
     void closedExplanationIsBuiltAnewAndSwapped_data();
     void closedExplanationIsBuiltAnewAndSwapped();
+    void swappedInWindowStaysWhereItWas_data();
+    void swappedInWindowStaysWhereItWas();
 
     void timerTicksChangeNothing();
 
@@ -259,6 +261,47 @@ void tst_SystemSwitch::closedExplanationIsBuiltAnewAndSwapped()
     QVERIFY(!rebuilt->isVisible());
     QCOMPARE(openWindow(otherName), other.data());
     QVERIFY(other->isVisible());
+}
+
+void tst_SystemSwitch::swappedInWindowStaysWhereItWas_data()
+{
+    QTest::addColumn<bool>("intoNontrivial");
+    QTest::newRow("into the non-trivial system") << true;
+    QTest::newRow("back to the trivial system") << false;
+}
+
+void tst_SystemSwitch::swappedInWindowStaysWhereItWas()
+{
+    QFETCH(bool, intoNontrivial);
+
+    // "Erklärung" shows the current system's window beside the main window and hides the other.
+    if (!intoNontrivial)
+        pressSystemSwitch(m_main);
+    m_main->setLeft(500);
+    m_main->setTop(100);
+    testsupport::press(m_main->pbInfo().get());
+    platform::Window *shown = openWindow(intoNontrivial ? vorlix::InfoTrivial::className
+                                                        : vorlix::InfoKomplex::className);
+    platform::Window *hidden = openWindow(intoNontrivial ? vorlix::InfoKomplex::className
+                                                         : vorlix::InfoTrivial::className);
+    QVERIFY(shown && hidden);
+    QVERIFY(shown->isVisible());
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(shown->left(), qint64(102));
+    // The user has moved the main window; the hidden window stands elsewhere.
+    hidden->setLeft(650);
+    hidden->setTop(250);
+    m_main->setLeft(300);
+    m_main->setTop(40);
+
+    pressSystemSwitch(m_main);
+
+    QVERIFY(hidden->isVisible());
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(hidden->left(), qint64(650));
+    QCOMPARE(hidden->top(), qint64(250));
+    QCOMPARE(shown->left(), qint64(102));
+    QCOMPARE(shown->top(), qint64(100));
 }
 
 void tst_SystemSwitch::timerTicksChangeNothing()
