@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "support/child_process.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -44,6 +45,17 @@ void endProgramOnceItIsUp()
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
     else
         window->close();
+}
+
+// Run with this argument, the test runs the program's whole life from an executable that has no
+// bundle around it: the main window's first picture cannot even be looked for.
+constexpr char kWithoutBundle[] = "--without-bundle";
+
+int runProgramWithoutBundle(char *program)
+{
+    platform::runtime::setApplicationFilePathForTesting(QStringLiteral("/vorlix-system"));
+    char *argv[] = {program, nullptr};
+    return vorlix::runProcess(1, argv);
 }
 
 int runProgramAndEndIt(char *program, const char *ending)
@@ -82,6 +94,7 @@ private slots:
     void programStaysUpWithoutReport();
     void programEndsCleanly_data();
     void programEndsCleanly();
+    void failedMainWindowEndsWithStatusOne();
 };
 
 void tst_Startup::initTestCase()
@@ -318,9 +331,7 @@ void tst_Startup::programStaysUpWithoutReport()
     QVERIFY2(QFileInfo::exists(program), qPrintable(program));
 
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(testsupport::offscreenEnvironment());
     process.start(program, {});
     QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
 
@@ -356,9 +367,7 @@ void tst_Startup::programEndsCleanly()
     QFETCH(bool, codeIsZero);
 
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(testsupport::offscreenEnvironment());
     process.start(QCoreApplication::applicationFilePath(),
                   {QString::fromLatin1(kEndProgramBy), ending});
     QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
@@ -374,8 +383,30 @@ void tst_Startup::programEndsCleanly()
     QVERIFY2(!errors.contains(QLatin1String("Unhandled")), qPrintable(errors));
 }
 
+void tst_Startup::failedMainWindowEndsWithStatusOne()
+{
+    QProcess process;
+    process.setProcessEnvironment(testsupport::offscreenEnvironment());
+    process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWithoutBundle)});
+    QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
+    // Nobody ends it: the failure does.
+    const bool ended = process.waitForFinished(20000);
+    if (!ended)
+        process.kill();
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(ended, qPrintable(errors));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+    QCOMPARE(process.exitCode(), 1);
+    // Reported once, as the platform reports what nothing handled.
+    QCOMPARE(errors.count(QLatin1String("Unhandled ")), 1);
+    QVERIFY2(errors.contains(QLatin1String("Unhandled NilObjectException: ")), qPrintable(errors));
+    QVERIFY2(testsupport::sanitizerComplaint(errors).isEmpty(), qPrintable(errors));
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 2 && qstrcmp(argv[1], kWithoutBundle) == 0)
+        return runProgramWithoutBundle(argv[0]);
     if (argc == 3 && qstrcmp(argv[1], kEndProgramBy) == 0)
         return runProgramAndEndIt(argv[0], argv[2]);
 
