@@ -366,41 +366,31 @@ void tst_Startup::programEndsCleanly()
     QFETCH(QString, ending);
     QFETCH(bool, codeIsZero);
 
-    QProcess process;
-    process.setProcessEnvironment(testsupport::offscreenEnvironment());
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(kEndProgramBy), ending});
-    QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
-    const bool ended = process.waitForFinished(20000);
-    if (!ended)
-        process.kill();
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-    QVERIFY2(ended, qPrintable(errors));
+    const testsupport::Ending run = testsupport::runToItsEnd(
+        QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEndProgramBy), ending});
+    QVERIFY2(run.started, qPrintable(run.errors));
+    QVERIFY2(run.ended, qPrintable(run.errors));
     // Tearing the windows and Qt down after the event loop must not crash the process.
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+    QVERIFY2(!run.crashed, qPrintable(run.errors));
     if (codeIsZero)
-        QCOMPARE(process.exitCode(), 0);
-    QVERIFY2(!errors.contains(QLatin1String("Unhandled")), qPrintable(errors));
+        QCOMPARE(run.code, 0);
+    QVERIFY2(!run.errors.contains(QLatin1String("Unhandled")), qPrintable(run.errors));
 }
 
 void tst_Startup::failedMainWindowEndsWithStatusOne()
 {
-    QProcess process;
-    process.setProcessEnvironment(testsupport::offscreenEnvironment());
-    process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWithoutBundle)});
-    QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
     // Nobody ends it: the failure does.
-    const bool ended = process.waitForFinished(20000);
-    if (!ended)
-        process.kill();
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-    QVERIFY2(ended, qPrintable(errors));
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(errors));
-    QCOMPARE(process.exitCode(), 1);
+    const testsupport::Ending run = testsupport::runToItsEnd(
+        QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWithoutBundle)});
+    QVERIFY2(run.started, qPrintable(run.errors));
+    QVERIFY2(run.ended, qPrintable(run.errors));
+    QVERIFY2(!run.crashed, qPrintable(run.errors));
+    QCOMPARE(run.code, 1);
     // Reported once, as the platform reports what nothing handled.
-    QCOMPARE(errors.count(QLatin1String("Unhandled ")), 1);
-    QVERIFY2(errors.contains(QLatin1String("Unhandled NilObjectException: ")), qPrintable(errors));
-    QVERIFY2(testsupport::sanitizerComplaint(errors).isEmpty(), qPrintable(errors));
+    QCOMPARE(run.errors.count(QLatin1String("Unhandled ")), 1);
+    QVERIFY2(run.errors.contains(QLatin1String("Unhandled NilObjectException: ")),
+             qPrintable(run.errors));
+    QVERIFY2(testsupport::sanitizerComplaint(run.errors).isEmpty(), qPrintable(run.errors));
 }
 
 int main(int argc, char **argv)
