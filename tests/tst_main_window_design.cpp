@@ -71,7 +71,7 @@ QMap<QString, QString> snapshot()
     }
     const platform::Timer *timer = control<platform::Timer>("UpdateTimer");
     state.insert(QStringLiteral("UpdateTimer"), QStringLiteral("mode=%1 period=%2 running=%3")
-                                                    .arg(timer->mode())
+                                                    .arg(int(timer->mode()))
                                                     .arg(timer->period())
                                                     .arg(timer->isRunning()));
     return state;
@@ -323,7 +323,7 @@ void tst_MainWindowDesign::buttons()
 void tst_MainWindowDesign::timerIsOff()
 {
     platform::Timer *timer = window()->UpdateTimer().get();
-    QCOMPARE(timer->mode(), 0);
+    QCOMPARE(timer->mode(), platform::TimerMode::Off);
     QCOMPARE(timer->period(), 100);
     QVERIFY(timer->isEnabled());
     QVERIFY(!timer->isRunning());

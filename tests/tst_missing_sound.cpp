@@ -194,7 +194,7 @@ void tst_MissingSound::systemSwitchStopsBeforeItsSound()
     QVERIFY(m_main->cSchaltung()->isHidden());
     QVERIFY(m_main->cBild()->isHidden());
     QVERIFY(m_main->LabelVQ()->isHidden());
-    QCOMPARE(m_main->UpdateTimer()->mode(), 0);
+    QCOMPARE(m_main->UpdateTimer()->mode(), platform::TimerMode::Off);
     QVERIFY(!m_main->UpdateTimer()->isRunning());
     QVERIFY(!testsupport::openWindow(vorlix::InfoTrivial::className));
     QVERIFY(!testsupport::openWindow(vorlix::InfoKomplex::className));

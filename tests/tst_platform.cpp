@@ -196,7 +196,7 @@ void tst_Platform::labelAlignment()
     QFETCH(int, horizontal);
 
     platform::Label label;
-    label.setTextAlignment(code);
+    label.setTextAlignment(platform::TextAlignment(code));
     QCOMPARE(int(label.alignment() & Qt::AlignHorizontal_Mask), horizontal);
     // The alignment stays when the text and the wrapping change.
     label.setText(QStringLiteral("Text"));
@@ -270,7 +270,7 @@ void tst_Platform::repeatingTimerTicksUntilTurnedOff()
     unwired.setMode(2);
     timer.setPeriod(5);
     QVERIFY(!timer.isRunning());
-    timer.setMode(2);
+    timer.setMode(platform::TimerMode::Multiple);
     QVERIFY(timer.isRunning());
     QTRY_VERIFY(ticks >= 3);
     QCOMPARE(sender, &timer);
@@ -278,7 +278,7 @@ void tst_Platform::repeatingTimerTicksUntilTurnedOff()
     QVERIFY(unwired.isRunning());
     QCOMPARE(unwiredHandled.count(), 0);
 
-    timer.setMode(0);
+    timer.setMode(platform::TimerMode::Off);
     QVERIFY(!timer.isRunning());
     const int stoppedAt = ticks;
     QTest::qWait(50);
@@ -291,7 +291,7 @@ void tst_Platform::singleTimerTicksOnce()
     int ticks = 0;
     timer.onAction([&](platform::Timer *) { ++ticks; });
     timer.setPeriod(5);
-    timer.setMode(1);
+    timer.setMode(platform::TimerMode::Single);
     QTRY_COMPARE(ticks, 1);
     QTest::qWait(50);
     QCOMPARE(ticks, 1);
@@ -400,7 +400,7 @@ void tst_Platform::exceptionInAHandlerIsReported()
         timer.onAction([handler](platform::Timer *) { handler(); });
         raise = [&timer, &calls] {
             const int before = calls;
-            timer.setMode(1);
+            timer.setMode(platform::TimerMode::Single);
             QTRY_VERIFY(calls > before);
         };
     } else {

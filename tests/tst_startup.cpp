@@ -1,9 +1,9 @@
 // Start-up as the process runs it: the application object, its version data, the one menu bar
 // and the single main window that start-up leaves open.
 
-#include "app/MainMenuBar.h"
 #include "app/VorlixSystem.h"
 #include "app/startup.h"
+#include "main_window/MainMenuBar.h"
 #include "main_window/main.h"
 #include "platform/application.h"
 #include "platform/menu.h"

@@ -68,7 +68,7 @@ void tst_SystemSwitch::toTheNontrivialSystem()
     QVERIFY(m_main->countTrivial()->isVisible());
     QCOMPARE(m_main->countTrivial()->text(), QStringLiteral("Zustand: 2"));
     QCOMPARE(m_main->taste()->text(), QStringLiteral("0"));
-    QCOMPARE(m_main->UpdateTimer()->mode(), 2);
+    QCOMPARE(m_main->UpdateTimer()->mode(), platform::TimerMode::Multiple);
     QVERIFY(m_main->UpdateTimer()->isRunning());
     QCOMPARE(m_main->UpdateTimer()->period(), 100);
     QCOMPARE(activeSwitches(m_main), QList<int>{1});
@@ -102,7 +102,7 @@ void tst_SystemSwitch::backToTheTrivialSystem()
     QVERIFY(m_main->countTrivial()->isVisible());
     QCOMPARE(m_main->countTrivial()->text(), QStringLiteral("Zustand: 0"));
     QCOMPARE(m_main->taste()->text(), QStringLiteral("0"));
-    QCOMPARE(m_main->UpdateTimer()->mode(), 0);
+    QCOMPARE(m_main->UpdateTimer()->mode(), platform::TimerMode::Off);
     QVERIFY(!m_main->UpdateTimer()->isRunning());
     QCOMPARE(activeSwitches(m_main), QList<int>{2});
     QCOMPARE(vorlix::beep06()->timesPlayed(), played + 1);

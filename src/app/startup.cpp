@@ -1,7 +1,7 @@
 #include "startup.h"
 
-#include "MainMenuBar.h"
 #include "VorlixSystem.h"
+#include "main_window/MainMenuBar.h"
 #include "main_window/main.h"
 #include "platform/controls.h"
 #include "platform/exceptions.h"

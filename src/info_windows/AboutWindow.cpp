@@ -25,14 +25,14 @@ constexpr platform::WindowDesign kWindowDesign{
     .minimumHeight = 64,
     .maximumWidth = 32000,
     .maximumHeight = 32000,
-    .type = 1,
+    .type = platform::WindowType::Movable,
     .title = " ",
     .hasCloseButton = true,
     .hasMaximizeButton = false,
     .hasMinimizeButton = false,
     .hasFullScreenButton = false,
     .resizeable = false,
-    .defaultLocation = 2,
+    .defaultLocation = platform::WindowLocation::CentredOnScreen,
     .visible = true,
     .backgroundColor = 0x00284F89,
     .menuBarVisible = false,
@@ -53,7 +53,7 @@ const std::array<platform::ControlDesign, 5> &controlDesigns()
          .text = "kAppName",
          .fontSize = 14,
          .bold = true,
-         .alignment = 2,
+         .alignment = platform::TextAlignment::Center,
          .textColor = kLightBlue},
         {.kind = ControlKind::Label,
          .name = "StatAppVersion",
@@ -63,7 +63,7 @@ const std::array<platform::ControlDesign, 5> &controlDesigns()
          .height = 12,
          .text = "kAppVersion",
          .fontSize = 10,
-         .alignment = 2,
+         .alignment = platform::TextAlignment::Center,
          .textColor = kLightBlue},
         {.kind = ControlKind::Label,
          .name = "StatAppCopyright",
@@ -73,7 +73,7 @@ const std::array<platform::ControlDesign, 5> &controlDesigns()
          .height = 34,
          .text = "kAppCopyright",
          .fontSize = 9,
-         .alignment = 2,
+         .alignment = platform::TextAlignment::Center,
          .textColor = kLightBlue,
          .multiline = true},
         {.kind = ControlKind::Canvas,
@@ -92,7 +92,7 @@ const std::array<platform::ControlDesign, 5> &controlDesigns()
          .height = 35,
          .text = AboutWindow::kWebAddressShown,
          .fontSize = 0,
-         .alignment = 2,
+         .alignment = platform::TextAlignment::Center,
          .textColor = 0x00C9C8CA},
     }};
     return designs;
@@ -121,7 +121,7 @@ void AboutWindow::CreateControls()
 
 void AboutWindow::CreateControls0()
 {
-    createControls(controlDesigns(), [this](const platform::ControlDesign &design, QObject *) {
+    createControls(controlDesigns(), [this](const platform::ControlDesign &design) {
         if (std::string_view(design.name) != "LabelWeb")
             return;
         LabelWeb()->onMouseDown([this](platform::Label *sender, int x, int y) {

@@ -31,11 +31,16 @@ const char *const kParagraph2 =
 const std::array<platform::ControlDesign, 6> &controlDesigns()
 {
     static const std::array<platform::ControlDesign, 6> designs{{
-        explanationLabel("Label1", 34, 52, 335, 297, kParagraph1, 13, 2, true),
-        explanationLabel("Label2", 99, 20, 195, 20, "Komplexes System", 20, 2, false),
-        explanationLabel("Label3", 74, 459, 52, 20, "INPUT", 0, 0, false),
-        explanationLabel("Label4", 275, 459, 54, 20, "OUTPUT", 0, 0, false),
-        explanationLabel("Label5", 34, 509, 335, 71, kParagraph2, 0, 2, true),
+        explanationLabel("Label1", 34, 52, 335, 297, kParagraph1, 13,
+                         platform::TextAlignment::Center, true),
+        explanationLabel("Label2", 99, 20, 195, 20, "Komplexes System", 20,
+                         platform::TextAlignment::Center, false),
+        explanationLabel("Label3", 74, 459, 52, 20, "INPUT", 0, platform::TextAlignment::Default,
+                         false),
+        explanationLabel("Label4", 275, 459, 54, 20, "OUTPUT", 0, platform::TextAlignment::Default,
+                         false),
+        explanationLabel("Label5", 34, 509, 335, 71, kParagraph2, 0,
+                         platform::TextAlignment::Center, true),
         {.kind = platform::ControlKind::Canvas,
          .name = "Canvas1",
          .left = 0,

@@ -27,8 +27,10 @@ const std::array<platform::ControlDesign, 8> &controlDesigns()
 {
     using platform::ControlKind;
     static const std::array<platform::ControlDesign, 8> designs{{
-        explanationLabel("Label1", 34, 83, 335, 143, kParagraph1, 0, 2, true),
-        explanationLabel("Label2", 122, 20, 156, 20, "Triviales System", 20, 2, false),
+        explanationLabel("Label1", 34, 83, 335, 143, kParagraph1, 0,
+                         platform::TextAlignment::Center, true),
+        explanationLabel("Label2", 122, 20, 156, 20, "Triviales System", 20,
+                         platform::TextAlignment::Center, false),
         {.kind = ControlKind::Canvas,
          .name = "Canvas1",
          .left = 59,
@@ -53,9 +55,12 @@ const std::array<platform::ControlDesign, 8> &controlDesigns()
          .x2 = 294,
          .y2 = 293,
          .thickness = 1.0},
-        explanationLabel("Label3", 47, 345, 52, 20, "INPUT", 0, 0, false),
-        explanationLabel("Label4", 290, 345, 54, 20, "OUTPUT", 0, 0, false),
-        explanationLabel("Label5", 33, 386, 335, 71, kParagraph2, 0, 2, true),
+        explanationLabel("Label3", 47, 345, 52, 20, "INPUT", 0, platform::TextAlignment::Default,
+                         false),
+        explanationLabel("Label4", 290, 345, 54, 20, "OUTPUT", 0, platform::TextAlignment::Default,
+                         false),
+        explanationLabel("Label5", 33, 386, 335, 71, kParagraph2, 0,
+                         platform::TextAlignment::Center, true),
     }};
     return designs;
 }

@@ -12,14 +12,14 @@ constexpr platform::WindowDesign kExplanationWindowDesign{
     .minimumHeight = 600,
     .maximumWidth = 400,
     .maximumHeight = 600,
-    .type = 3,
+    .type = platform::WindowType::Floating,
     .title = "Untitled",
     .hasCloseButton = true,
     .hasMaximizeButton = true,
     .hasMinimizeButton = true,
     .hasFullScreenButton = false,
     .resizeable = true,
-    .defaultLocation = 0,
+    .defaultLocation = platform::WindowLocation::Desktop,
     .visible = true,
     .backgroundColor = 0x00152949,
     .menuBarVisible = true,
@@ -29,7 +29,8 @@ constexpr quint32 kWhite = 0x00FFFFFF;
 
 constexpr platform::ControlDesign explanationLabel(const char *name, int left, int top, int width,
                                                    int height, const char *text, int fontSize,
-                                                   int alignment, bool multiline)
+                                                   platform::TextAlignment alignment,
+                                                   bool multiline)
 {
     return {.kind = platform::ControlKind::Label,
             .name = name,

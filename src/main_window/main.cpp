@@ -1,6 +1,6 @@
 #include "main.h"
 
-#include "app/MainMenuBar.h"
+#include "MainMenuBar.h"
 #include "info_windows/AboutWindow.h"
 #include "platform/runtime.h"
 #include "resources/resources.h"
@@ -11,6 +11,7 @@ namespace vorlix {
 
 using platform::ControlDesign;
 using platform::ControlKind;
+using platform::TextAlignment;
 
 namespace {
 
@@ -26,14 +27,14 @@ constexpr platform::WindowDesign kWindowDesign{
     .minimumHeight = 64,
     .maximumWidth = 400,
     .maximumHeight = 600,
-    .type = 1,
+    .type = platform::WindowType::Movable,
     .title = "Vorlix System",
     .hasCloseButton = true,
     .hasMaximizeButton = false,
     .hasMinimizeButton = true,
     .hasFullScreenButton = false,
     .resizeable = false,
-    .defaultLocation = 0,
+    .defaultLocation = platform::WindowLocation::Desktop,
     .visible = true,
     .backgroundColor = 0x00152949,
     .menuBarVisible = true,
@@ -42,7 +43,7 @@ constexpr platform::WindowDesign kWindowDesign{
 constexpr quint32 kNearWhite = 0x00FEFFFE;
 
 ControlDesign label(const char *name, int left, int top, int width, int height, const char *text,
-                    int fontSize, int alignment, quint32 color, bool visible,
+                    int fontSize, TextAlignment alignment, quint32 color, bool visible,
                     const char *parent = nullptr)
 {
     return {.kind = ControlKind::Label,
@@ -93,10 +94,10 @@ const std::array<ControlDesign, 24> &controlDesigns()
 {
     static const std::array<ControlDesign, 24> designs{{
         {.kind = ControlKind::ColorPicker, .name = "ColorPicker1", .hasAlpha = true},
-        label("Label1", 47, 300, 47, 20, "1", 0, 2, kNearWhite, true),
-        label("Label2", 131, 300, 47, 20, "2", 0, 2, kNearWhite, true),
-        label("Label3", 221, 300, 47, 20, "3", 0, 2, kNearWhite, true),
-        label("Label4", 306, 300, 47, 20, "4", 0, 2, kNearWhite, true),
+        label("Label1", 47, 300, 47, 20, "1", 0, TextAlignment::Center, kNearWhite, true),
+        label("Label2", 131, 300, 47, 20, "2", 0, TextAlignment::Center, kNearWhite, true),
+        label("Label3", 221, 300, 47, 20, "3", 0, TextAlignment::Center, kNearWhite, true),
+        label("Label4", 306, 300, 47, 20, "4", 0, TextAlignment::Center, kNearWhite, true),
         canvas("cRedSwitch", 47, 250, 50, 50, switch_red, true),
         canvas("cGreenSwitch", 131, 250, 50, 50, switch_green, true),
         canvas("cYellowSwitch", 221, 250, 50, 50, switch_yellow, true),
@@ -106,17 +107,23 @@ const std::array<ControlDesign, 24> &controlDesigns()
         canvas("cYellow", 237, 99, 25, 25, lightOff, true),
         canvas("cBlue", 318, 99, 25, 25, lightOff, true),
         button("pbBeenden", 278, 561, "Beenden"),
-        label("LabelSystem", 60, 38, 280, 20, "Triviales System", 0, 2, kNearWhite, true),
+        label("LabelSystem", 60, 38, 280, 20, "Triviales System", 0, TextAlignment::Center,
+              kNearWhite, true),
         canvas("cSchalter", 162, 410, 75, 85, schalter_off, true),
         button("pbInfo", 39, 561, "Erklärung"),
-        label("countTrivial", 162, 360, 96, 20, "Zustand: 0", 15, 0, kNearWhite, true),
-        label("LabelSystemumschalter", 136, 499, 130, 20, "Systemumschalter", 0, 2, kNearWhite,
-              true),
-        label("taste", 170, 551, 61, 20, "0", 15, 2, kNearWhite, true),
-        {.kind = ControlKind::Timer, .name = "UpdateTimer", .timerMode = 0, .timerPeriod = 100},
+        label("countTrivial", 162, 360, 96, 20, "Zustand: 0", 15, TextAlignment::Default,
+              kNearWhite, true),
+        label("LabelSystemumschalter", 136, 499, 130, 20, "Systemumschalter", 0,
+              TextAlignment::Center, kNearWhite, true),
+        label("taste", 170, 551, 61, 20, "0", 15, TextAlignment::Center, kNearWhite, true),
+        {.kind = ControlKind::Timer,
+         .name = "UpdateTimer",
+         .timerMode = platform::TimerMode::Off,
+         .timerPeriod = 100},
         canvas("cSchaltung", 39, 124, 326, 125, schaltung1, false),
         canvas("cBild", 147, 159, 107, 59, nullptr, false, "cSchaltung"),
-        label("LabelVQ", 148, 179, 100, 20, "Vorlix", 0, 2, 0x00FFFFFF, false, "cBild"),
+        label("LabelVQ", 148, 179, 100, 20, "Vorlix", 0, TextAlignment::Center, 0x00FFFFFF, false,
+              "cBild"),
     }};
     return designs;
 }
@@ -170,12 +177,10 @@ void main::CreateControls()
 
 void main::CreateControls0()
 {
-    createControls(controlDesigns(), [this](const ControlDesign &design, QObject *control) {
-        wireEvents(design, control);
-    });
+    createControls(controlDesigns(), [this](const ControlDesign &design) { wireEvents(design); });
 }
 
-void main::wireEvents(const ControlDesign &design, QObject *)
+void main::wireEvents(const ControlDesign &design)
 {
     const std::string_view name = design.name;
     for (const CanvasWiring &wiring : kMouseDownWiring) {

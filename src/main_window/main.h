@@ -3,6 +3,9 @@
 #include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/window.h"
+#include "state_table/state_table.h"
+
+#include <array>
 
 namespace vorlix {
 
@@ -85,11 +88,6 @@ public:
     qint64 x = 0;
     qint64 y = 0;
 
-    // One row of the family of input switches; the handlers differ only in it.
-    struct InputSwitch;
-    // One state lookup: the switch it belongs to and its rows.
-    struct StateTable;
-
 protected:
     void Layout() override;
     void CreateControls() override;
@@ -98,9 +96,11 @@ protected:
     void Event_Open() override;
 
 private:
-    bool pressInputSwitch(const InputSwitch &inputSwitch, Canvas *sender);
-    void lookUpState(const StateTable &table);
-    void wireEvents(const platform::ControlDesign &design, QObject *control);
+    bool pressInputSwitch(state_table::Colour colour, Canvas *sender);
+    // Sets the four lamps in the given order: the one of colour `lit` lit, the others off.
+    void setLamps(state_table::Colour lit, const std::array<state_table::Colour, 4> &order);
+    void lookUpState(const state_table::StateTable &table);
+    void wireEvents(const platform::ControlDesign &design);
 };
 
 // The main window: the open one, or a new one built and shown there and then.

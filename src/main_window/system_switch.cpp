@@ -24,7 +24,7 @@ bool main::cSchalter_MouseDown(Canvas *sender, qint64, qint64)
         cBild()->setVisible(true);
         cSchaltung()->setVisible(true);
         LabelVQ()->setVisible(true);
-        UpdateTimer()->setMode(2);
+        UpdateTimer()->setMode(platform::TimerMode::Multiple);
         if (InfoTrivial()->isVisible()) {
             InfoTrivial()->setVisible(false);
             InfoKomplex()->setVisible(true);
@@ -42,7 +42,7 @@ bool main::cSchalter_MouseDown(Canvas *sender, qint64, qint64)
         cSchaltung()->setVisible(false);
         countTrivial()->setVisible(true);
         countTrivial()->setText(QStringLiteral("Zustand: 0"));
-        UpdateTimer()->setMode(0);
+        UpdateTimer()->setMode(platform::TimerMode::Off);
         if (InfoKomplex()->isVisible()) {
             InfoTrivial()->setVisible(true);
             InfoKomplex()->setVisible(false);

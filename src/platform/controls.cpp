@@ -69,7 +69,7 @@ void Label::setTextColor(QColor color)
     setPalette(palette);
 }
 
-void Label::setTextAlignment(int alignment)
+void Label::setTextAlignment(TextAlignment alignment)
 {
     m_alignment = alignment;
     updateAlignment();
@@ -84,9 +84,9 @@ void Label::setMultiline(bool multiline)
 void Label::updateAlignment()
 {
     Qt::Alignment horizontal = Qt::AlignLeft;
-    if (m_alignment == 2)
+    if (m_alignment == TextAlignment::Center)
         horizontal = Qt::AlignHCenter;
-    else if (m_alignment == 3)
+    else if (m_alignment == TextAlignment::Right)
         horizontal = Qt::AlignRight;
     setAlignment(horizontal | (wordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
 }
@@ -217,7 +217,7 @@ Timer::Timer(QObject *parent) : QObject(parent)
     });
 }
 
-void Timer::setMode(int mode)
+void Timer::setMode(TimerMode mode)
 {
     m_mode = mode;
     restart();
@@ -239,9 +239,9 @@ void Timer::setEnabled(bool enabled)
 void Timer::restart()
 {
     m_timer.stop();
-    if (!m_enabled || m_mode == 0)
+    if (!m_enabled || m_mode == TimerMode::Off)
         return;
-    m_timer.setSingleShot(m_mode == 1);
+    m_timer.setSingleShot(m_mode == TimerMode::Single);
     m_timer.start();
 }
 

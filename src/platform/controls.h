@@ -12,6 +12,12 @@
 
 namespace platform {
 
+// A label's horizontal alignment, by the codes the designs use. Default is drawn as Left.
+enum class TextAlignment { Default = 0, Left = 1, Center = 2, Right = 3 };
+
+// How a timer runs, by the codes the designs use: not at all, once per start, or repeating.
+enum class TimerMode { Off = 0, Single = 1, Multiple = 2 };
+
 // A control that draws a picture (its backdrop) at its top-left corner.
 class Canvas : public QWidget {
     Q_OBJECT
@@ -47,8 +53,7 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
     void setTextColor(QColor color);
-    // 0 and 1 left, 2 centred, 3 right.
-    void setTextAlignment(int alignment);
+    void setTextAlignment(TextAlignment alignment);
     void setMultiline(bool multiline);
     // 0 is the desktop's default size; other sizes are in points, one point one logical pixel.
     void setFontSize(int size);
@@ -77,7 +82,7 @@ private:
     void fitToWidth();
 
     QString m_text;
-    int m_alignment = 0;
+    TextAlignment m_alignment = TextAlignment::Default;
     int m_fontSize = 0;
     bool m_bold = false;
     QFont m_baseFont;
@@ -135,8 +140,8 @@ public:
 
     explicit Timer(QObject *parent = nullptr);
 
-    int mode() const { return m_mode; }
-    void setMode(int mode);
+    TimerMode mode() const { return m_mode; }
+    void setMode(TimerMode mode);
     int period() const { return m_timer.interval(); }
     void setPeriod(int milliseconds);
     bool isEnabled() const { return m_enabled; }
@@ -153,7 +158,7 @@ private:
     void restart();
 
     QTimer m_timer;
-    int m_mode = 0;
+    TimerMode m_mode = TimerMode::Off;
     bool m_enabled = true;
     ActionHandler m_action;
 };

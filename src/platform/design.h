@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls.h"
 #include "picture.h"
 
 #include <QtGlobal>
@@ -9,6 +10,14 @@ namespace platform {
 // A colour as the designs write it: 0xAARRGGBB, where AA 00 is opaque.
 QColor designColor(quint32 value);
 
+// The window kinds a design names, by their codes. Every kind is an ordinary top-level window
+// here; the kind is kept so that a design reads as it was drawn up.
+enum class WindowType { Document = 0, Movable = 1, Floating = 3 };
+
+// Where a window designed visible first stands: where the desktop puts a new window, or centred
+// on the screen.
+enum class WindowLocation { Desktop = 0, CentredOnScreen = 2 };
+
 // A window's own design settings, applied in this order.
 struct WindowDesign {
     int width = 0;
@@ -17,15 +26,14 @@ struct WindowDesign {
     int minimumHeight = 64;
     int maximumWidth = 32000;
     int maximumHeight = 32000;
-    int type = 0;
+    WindowType type = WindowType::Document;
     const char *title = "";
     bool hasCloseButton = true;
     bool hasMaximizeButton = false;
     bool hasMinimizeButton = true;
     bool hasFullScreenButton = false;
     bool resizeable = true;
-    // 0: where the desktop puts a new window; 2: centred on the screen.
-    int defaultLocation = 0;
+    WindowLocation defaultLocation = WindowLocation::Desktop;
     bool visible = true;
     quint32 backgroundColor = 0x00FFFFFF;
     bool menuBarVisible = true;
@@ -50,7 +58,7 @@ struct ControlDesign {
     const char *text = "";
     int fontSize = 0;
     bool bold = false;
-    int alignment = 0;
+    TextAlignment alignment = TextAlignment::Default;
     quint32 textColor = 0x00000000;
     bool multiline = false;
     bool transparent = false;
@@ -61,7 +69,7 @@ struct ControlDesign {
     qreal x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     qreal thickness = 1.0;
     // Timer: mode and period; colour picker: whether it picks alpha.
-    int timerMode = 0;
+    TimerMode timerMode = TimerMode::Off;
     int timerPeriod = 0;
     bool hasAlpha = false;
     // The control it sits inside, or null for the window itself. Applied last.

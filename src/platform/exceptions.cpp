@@ -41,13 +41,31 @@ void UnhandledExceptionReport::report(std::exception_ptr error)
     std::fflush(stderr);
     emit reported(kind, message);
 
-    if (hasDisplay()) {
-        // Not modal: the program goes on, and the report must not block the event loop.
-        auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Vorlix System"),
-                                    QStringLiteral("Unhandled %1\n%2").arg(kind, message));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
+    if (m_displayForTesting || hasDisplay())
+        showBox(kind, message);
+}
+
+void UnhandledExceptionReport::showBox(const QString &kind, const QString &message)
+{
+    // A broken install fails at every press of the same switch: one box per failure is enough.
+    const QString key = kind + QLatin1Char('\0') + message;
+    if (QMessageBox *shown = m_openBoxes.value(key); shown && shown->isVisible()) {
+        shown->raise();
+        shown->activateWindow();
+        return;
     }
+
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Vorlix System"),
+                                QStringLiteral("Unhandled %1\n%2").arg(kind, message));
+    // QMessageBox makes itself application modal; the program must go on while it shows.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this, key, box] {
+        if (m_openBoxes.value(key) == box)
+            m_openBoxes.remove(key);
+    });
+    m_openBoxes.insert(key, box);
+    box->show();
 }
 
 } // namespace platform

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
 #include <stdexcept>
 #include <utility>
+
+class QMessageBox;
 
 namespace platform {
 
@@ -31,18 +35,29 @@ public:
 };
 
 // The one place an exception nobody handled ends up: a line on stderr, a message box where a
-// display is there, and a signal for whoever wants to watch (tests do).
+// display is there, and a signal for whoever wants to watch (tests do). The box never blocks
+// the program, and a report equal to one whose box is still open brings that box to the front
+// instead of opening another.
 class UnhandledExceptionReport : public QObject {
     Q_OBJECT
 public:
     static UnhandledExceptionReport *instance();
     void report(std::exception_ptr error);
 
+    // Platforms without a screen (offscreen, minimal) get no box; tests that want to see the
+    // box there say that a display is present.
+    void setDisplayForTesting(bool present) { m_displayForTesting = present; }
+
 signals:
     void reported(const QString &kind, const QString &message);
 
 private:
     using QObject::QObject;
+    void showBox(const QString &kind, const QString &message);
+
+    bool m_displayForTesting = false;
+    // The open boxes by the kind and message they report.
+    QHash<QString, QPointer<QMessageBox>> m_openBoxes;
 };
 
 // Runs one piece of the program's code on behalf of the event loop. Whatever it throws is

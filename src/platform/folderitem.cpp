@@ -9,11 +9,6 @@
 
 namespace platform {
 
-bool FolderItem::exists() const
-{
-    return QFileInfo::exists(m_path);
-}
-
 FolderItemPtr FolderItem::parent() const
 {
     const QFileInfo info(m_path);

@@ -17,7 +17,6 @@ public:
     explicit FolderItem(const QString &path) : m_path(path) {}
 
     QString path() const { return m_path; }
-    bool exists() const;
     FolderItemPtr parent() const;
     // The item of that name in this folder, or null when there is none. With resolveAlias a
     // symbolic link stands for the file it points to.

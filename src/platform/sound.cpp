@@ -105,11 +105,6 @@ std::vector<qint16> toOutputFormat(const WavContents &wav)
 
 } // namespace
 
-bool isReadableWav(const QString &path)
-{
-    return readWav(path).has_value();
-}
-
 Sound::Sound(const QString &path, std::vector<qint16> samples)
     : m_path(path), m_samples(std::move(samples))
 {

@@ -43,7 +43,4 @@ private:
     int m_timesPlayed = 0;
 };
 
-// Whether the file holds a PCM WAV that a sound can be made of.
-bool isReadableWav(const QString &path);
-
 } // namespace platform

@@ -74,11 +74,11 @@ void Window::construct()
         throw;
     }
     if (m_visibleByDesign) {
-        if (m_defaultLocation == 2)
+        if (m_defaultLocation == WindowLocation::CentredOnScreen)
             centreOnScreen();
         showWindow();
         // The frame is known only once the window is shown: centre the whole window again.
-        if (m_defaultLocation == 2)
+        if (m_defaultLocation == WindowLocation::CentredOnScreen)
             centreOnScreen();
     }
 }
@@ -249,7 +249,7 @@ QWidget *Window::createControl(const ControlDesign &d)
 }
 
 void Window::createControls(std::span<const ControlDesign> designs,
-                            const std::function<void(const ControlDesign &, QObject *)> &wire)
+                            const std::function<void(const ControlDesign &)> &wire)
 {
     for (const ControlDesign &design : designs) {
         QWidget *widget = createControl(design);
@@ -268,7 +268,7 @@ void Window::createControls(std::span<const ControlDesign> designs,
             }
         }
         if (wire)
-            wire(design, controlByName(design.name));
+            wire(design);
     }
 }
 

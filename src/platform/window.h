@@ -51,7 +51,7 @@ public:
 
     void applyDesign(const WindowDesign &design);
     void createControls(std::span<const ControlDesign> designs,
-                        const std::function<void(const ControlDesign &, QObject *)> &wire = {});
+                        const std::function<void(const ControlDesign &)> &wire = {});
     QWidget *content() const { return m_content; }
 
     void installMenuBar(MenuBar *menuBar);
@@ -97,7 +97,7 @@ private:
     QWidget *m_content;
     MenuBar *m_menuBar = nullptr;
     bool m_visibleByDesign = true;
-    int m_defaultLocation = 0;
+    WindowLocation m_defaultLocation = WindowLocation::Desktop;
     std::unordered_map<std::string_view, QObject *> m_controls;
     QHash<QString, std::function<bool()>> m_menuHandlers;
 };

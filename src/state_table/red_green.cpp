@@ -1,80 +1,68 @@
 #include "state_table.h"
 
-#include "resources/resources.h"
+namespace vorlix::state_table {
 
-namespace vorlix {
+// The states of the red input, 1 to 24, and of the green input, 25 to 48. Three texts of the
+// green input end in a blank; they are written that way.
 
-namespace {
-// The states of the red input, 1 to 24, and of the green input, 25 to 48. Three texts
-// of the green input end in a blank; they are written that way.
+constinit const StateTable kRot{
+    Colour::Red,
+    {{
+        {InnerPicture::Rot, Colour::Red, "Zustand 1"},
+        {InnerPicture::Gelb, Colour::Red, "Zustand 2"},
+        {InnerPicture::Gruen, Colour::Red, "Zustand 3"},
+        {InnerPicture::Blau, Colour::Red, "Zustand 4"},
+        {InnerPicture::Schwarz, Colour::Red, "Zustand 5"},
+        {InnerPicture::Weiss, Colour::Red, "Zustand 6"},
+        {InnerPicture::Rot, Colour::Green, "Zustand 7"},
+        {InnerPicture::Gruen, Colour::Green, "Zustand 8"},
+        {InnerPicture::Gelb, Colour::Green, "Zustand 9"},
+        {InnerPicture::Blau, Colour::Green, "Zustand 10"},
+        {InnerPicture::Schwarz, Colour::Green, "Zustand 11"},
+        {InnerPicture::Weiss, Colour::Green, "Zustand 12"},
+        {InnerPicture::Rot, Colour::Yellow, "Zustand 13"},
+        {InnerPicture::Gruen, Colour::Yellow, "Zustand 14"},
+        {InnerPicture::Gelb, Colour::Yellow, "Zustand 15"},
+        {InnerPicture::Blau, Colour::Yellow, "Zustand 16"},
+        {InnerPicture::Schwarz, Colour::Yellow, "Zustand 17"},
+        {InnerPicture::Weiss, Colour::Yellow, "Zustand 18"},
+        {InnerPicture::Rot, Colour::Blue, "Zustand 19"},
+        {InnerPicture::Gruen, Colour::Blue, "Zustand 20"},
+        {InnerPicture::Gelb, Colour::Blue, "Zustand 21"},
+        {InnerPicture::Blau, Colour::Blue, "Zustand 22"},
+        {InnerPicture::Schwarz, Colour::Blue, "Zustand 23"},
+        {InnerPicture::Weiss, Colour::Blue, "Zustand 24"},
+    }},
+};
 
-const main::StateTable kRot{&main::cRedSwitch,
-                            switch_red_active,
-                            {{
-                                {rot, &main::cRed, red, "Zustand 1"},
-                                {gelb, &main::cRed, red, "Zustand 2"},
-                                {gruen, &main::cRed, red, "Zustand 3"},
-                                {blau, &main::cRed, red, "Zustand 4"},
-                                {schwarz, &main::cRed, red, "Zustand 5"},
-                                {weiss, &main::cRed, red, "Zustand 6"},
-                                {rot, &main::cGreen, green, "Zustand 7"},
-                                {gruen, &main::cGreen, green, "Zustand 8"},
-                                {gelb, &main::cGreen, green, "Zustand 9"},
-                                {blau, &main::cGreen, green, "Zustand 10"},
-                                {schwarz, &main::cGreen, green, "Zustand 11"},
-                                {weiss, &main::cGreen, green, "Zustand 12"},
-                                {rot, &main::cYellow, yellow, "Zustand 13"},
-                                {gruen, &main::cYellow, yellow, "Zustand 14"},
-                                {gelb, &main::cYellow, yellow, "Zustand 15"},
-                                {blau, &main::cYellow, yellow, "Zustand 16"},
-                                {schwarz, &main::cYellow, yellow, "Zustand 17"},
-                                {weiss, &main::cYellow, yellow, "Zustand 18"},
-                                {rot, &main::cBlue, blue, "Zustand 19"},
-                                {gruen, &main::cBlue, blue, "Zustand 20"},
-                                {gelb, &main::cBlue, blue, "Zustand 21"},
-                                {blau, &main::cBlue, blue, "Zustand 22"},
-                                {schwarz, &main::cBlue, blue, "Zustand 23"},
-                                {weiss, &main::cBlue, blue, "Zustand 24"},
-                            }}};
+constinit const StateTable kGruen{
+    Colour::Green,
+    {{
+        {InnerPicture::Rot, Colour::Green, "Zustand 25"},
+        {InnerPicture::Gruen, Colour::Green, "Zustand 26"},
+        {InnerPicture::Gelb, Colour::Green, "Zustand 27"},
+        {InnerPicture::Blau, Colour::Green, "Zustand 28"},
+        {InnerPicture::Schwarz, Colour::Green, "Zustand 29"},
+        {InnerPicture::Weiss, Colour::Green, "Zustand 30"},
+        {InnerPicture::Rot, Colour::Red, "Zustand 31 "},
+        {InnerPicture::Gruen, Colour::Red, "Zustand 32"},
+        {InnerPicture::Gelb, Colour::Red, "Zustand 33"},
+        {InnerPicture::Blau, Colour::Red, "Zustand 34"},
+        {InnerPicture::Schwarz, Colour::Red, "Zustand 35"},
+        {InnerPicture::Weiss, Colour::Red, "Zustand 36"},
+        {InnerPicture::Rot, Colour::Yellow, "Zustand 37 "},
+        {InnerPicture::Gruen, Colour::Yellow, "Zustand 38"},
+        {InnerPicture::Gelb, Colour::Yellow, "Zustand 39"},
+        {InnerPicture::Blau, Colour::Yellow, "Zustand 40"},
+        {InnerPicture::Schwarz, Colour::Yellow, "Zustand 41"},
+        {InnerPicture::Weiss, Colour::Yellow, "Zustand 42"},
+        {InnerPicture::Rot, Colour::Blue, "Zustand 43 "},
+        {InnerPicture::Gruen, Colour::Blue, "Zustand 44"},
+        {InnerPicture::Gelb, Colour::Blue, "Zustand 45"},
+        {InnerPicture::Blau, Colour::Blue, "Zustand 46"},
+        {InnerPicture::Schwarz, Colour::Blue, "Zustand 47"},
+        {InnerPicture::Weiss, Colour::Blue, "Zustand 48"},
+    }},
+};
 
-const main::StateTable kGruen{&main::cGreenSwitch,
-                              switch_green_active,
-                              {{
-                                  {rot, &main::cGreen, green, "Zustand 25"},
-                                  {gruen, &main::cGreen, green, "Zustand 26"},
-                                  {gelb, &main::cGreen, green, "Zustand 27"},
-                                  {blau, &main::cGreen, green, "Zustand 28"},
-                                  {schwarz, &main::cGreen, green, "Zustand 29"},
-                                  {weiss, &main::cGreen, green, "Zustand 30"},
-                                  {rot, &main::cRed, red, "Zustand 31 "},
-                                  {gruen, &main::cRed, red, "Zustand 32"},
-                                  {gelb, &main::cRed, red, "Zustand 33"},
-                                  {blau, &main::cRed, red, "Zustand 34"},
-                                  {schwarz, &main::cRed, red, "Zustand 35"},
-                                  {weiss, &main::cRed, red, "Zustand 36"},
-                                  {rot, &main::cYellow, yellow, "Zustand 37 "},
-                                  {gruen, &main::cYellow, yellow, "Zustand 38"},
-                                  {gelb, &main::cYellow, yellow, "Zustand 39"},
-                                  {blau, &main::cYellow, yellow, "Zustand 40"},
-                                  {schwarz, &main::cYellow, yellow, "Zustand 41"},
-                                  {weiss, &main::cYellow, yellow, "Zustand 42"},
-                                  {rot, &main::cBlue, blue, "Zustand 43 "},
-                                  {gruen, &main::cBlue, blue, "Zustand 44"},
-                                  {gelb, &main::cBlue, blue, "Zustand 45"},
-                                  {blau, &main::cBlue, blue, "Zustand 46"},
-                                  {schwarz, &main::cBlue, blue, "Zustand 47"},
-                                  {weiss, &main::cBlue, blue, "Zustand 48"},
-                              }}};
-} // namespace
-
-void main::zustandRot()
-{
-    lookUpState(kRot);
-}
-
-void main::zustandGruen()
-{
-    lookUpState(kGruen);
-}
-
-} // namespace vorlix
+} // namespace vorlix::state_table

@@ -1,28 +1,31 @@
 #pragma once
 
-#include "main_window/main.h"
-#include "platform/design.h"
-
 #include <array>
 
-namespace vorlix {
+namespace vorlix::state_table {
 
-using CanvasAccessor = main::Ref<main::Canvas> (main::*)() const;
+// The four colours in their order: switches and lamps 1 to 4, and the lamp draw 0 to 3.
+enum class Colour { Red, Green, Yellow, Blue };
 
-// One state: the inner picture, the lamp lit with its picture, and the text that names it.
+// The six pictures of the inner box in the order of their draw, 0 to 5.
+enum class InnerPicture { Rot, Gruen, Gelb, Blau, Schwarz, Weiss };
+
+// One state: the picture the inner box shows, the lamp lit, and the text that names the state.
 struct StateRow {
-    platform::PictureLoader innerPicture;
-    CanvasAccessor lamp;
-    platform::PictureLoader litPicture;
+    InnerPicture innerPicture;
+    Colour lamp;
     const char *text;
 };
 
-// The lookup of one input switch: its switch and active picture and its 24 rows in the order
-// they are tried.
-struct main::StateTable {
-    CanvasAccessor inputSwitch;
-    platform::PictureLoader activePicture;
+// The states of one input switch, its 24 rows in the order they are tried.
+struct StateTable {
+    Colour inputSwitch;
     std::array<StateRow, 24> rows;
 };
 
-} // namespace vorlix
+extern const StateTable kRot;
+extern const StateTable kGruen;
+extern const StateTable kGelb;
+extern const StateTable kBlau;
+
+} // namespace vorlix::state_table

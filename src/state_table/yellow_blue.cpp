@@ -1,80 +1,68 @@
 #include "state_table.h"
 
-#include "resources/resources.h"
+namespace vorlix::state_table {
 
-namespace vorlix {
+// The states of the yellow input, 49 to 72, and of the blue input, 73 to 96. Three texts of each
+// end in a blank; they are written that way.
 
-namespace {
-// The states of the yellow input, 49 to 72, and of the blue input, 73 to 96. Three texts
-// of each end in a blank; they are written that way.
+constinit const StateTable kGelb{
+    Colour::Yellow,
+    {{
+        {InnerPicture::Rot, Colour::Green, "Zustand 49"},
+        {InnerPicture::Gruen, Colour::Green, "Zustand 50"},
+        {InnerPicture::Gelb, Colour::Green, "Zustand 51"},
+        {InnerPicture::Blau, Colour::Green, "Zustand 52"},
+        {InnerPicture::Schwarz, Colour::Green, "Zustand 53"},
+        {InnerPicture::Weiss, Colour::Green, "Zustand 54"},
+        {InnerPicture::Rot, Colour::Red, "Zustand 55 "},
+        {InnerPicture::Gruen, Colour::Red, "Zustand 56"},
+        {InnerPicture::Gelb, Colour::Red, "Zustand 57"},
+        {InnerPicture::Blau, Colour::Red, "Zustand 58"},
+        {InnerPicture::Schwarz, Colour::Red, "Zustand 59"},
+        {InnerPicture::Weiss, Colour::Red, "Zustand 60"},
+        {InnerPicture::Rot, Colour::Yellow, "Zustand 61 "},
+        {InnerPicture::Gruen, Colour::Yellow, "Zustand 62"},
+        {InnerPicture::Gelb, Colour::Yellow, "Zustand 63"},
+        {InnerPicture::Blau, Colour::Yellow, "Zustand 64"},
+        {InnerPicture::Schwarz, Colour::Yellow, "Zustand 65"},
+        {InnerPicture::Weiss, Colour::Yellow, "Zustand 66"},
+        {InnerPicture::Rot, Colour::Blue, "Zustand 67 "},
+        {InnerPicture::Gruen, Colour::Blue, "Zustand 68"},
+        {InnerPicture::Gelb, Colour::Blue, "Zustand 69"},
+        {InnerPicture::Blau, Colour::Blue, "Zustand 70"},
+        {InnerPicture::Schwarz, Colour::Blue, "Zustand 71"},
+        {InnerPicture::Weiss, Colour::Blue, "Zustand 72"},
+    }},
+};
 
-const main::StateTable kGelb{&main::cYellowSwitch,
-                             switch_yellow_active,
-                             {{
-                                 {rot, &main::cGreen, green, "Zustand 49"},
-                                 {gruen, &main::cGreen, green, "Zustand 50"},
-                                 {gelb, &main::cGreen, green, "Zustand 51"},
-                                 {blau, &main::cGreen, green, "Zustand 52"},
-                                 {schwarz, &main::cGreen, green, "Zustand 53"},
-                                 {weiss, &main::cGreen, green, "Zustand 54"},
-                                 {rot, &main::cRed, red, "Zustand 55 "},
-                                 {gruen, &main::cRed, red, "Zustand 56"},
-                                 {gelb, &main::cRed, red, "Zustand 57"},
-                                 {blau, &main::cRed, red, "Zustand 58"},
-                                 {schwarz, &main::cRed, red, "Zustand 59"},
-                                 {weiss, &main::cRed, red, "Zustand 60"},
-                                 {rot, &main::cYellow, yellow, "Zustand 61 "},
-                                 {gruen, &main::cYellow, yellow, "Zustand 62"},
-                                 {gelb, &main::cYellow, yellow, "Zustand 63"},
-                                 {blau, &main::cYellow, yellow, "Zustand 64"},
-                                 {schwarz, &main::cYellow, yellow, "Zustand 65"},
-                                 {weiss, &main::cYellow, yellow, "Zustand 66"},
-                                 {rot, &main::cBlue, blue, "Zustand 67 "},
-                                 {gruen, &main::cBlue, blue, "Zustand 68"},
-                                 {gelb, &main::cBlue, blue, "Zustand 69"},
-                                 {blau, &main::cBlue, blue, "Zustand 70"},
-                                 {schwarz, &main::cBlue, blue, "Zustand 71"},
-                                 {weiss, &main::cBlue, blue, "Zustand 72"},
-                             }}};
+constinit const StateTable kBlau{
+    Colour::Blue,
+    {{
+        {InnerPicture::Rot, Colour::Green, "Zustand 73"},
+        {InnerPicture::Gruen, Colour::Green, "Zustand 74"},
+        {InnerPicture::Gelb, Colour::Green, "Zustand 75"},
+        {InnerPicture::Blau, Colour::Green, "Zustand 76"},
+        {InnerPicture::Schwarz, Colour::Green, "Zustand 77"},
+        {InnerPicture::Weiss, Colour::Green, "Zustand 78"},
+        {InnerPicture::Rot, Colour::Red, "Zustand 79 "},
+        {InnerPicture::Gruen, Colour::Red, "Zustand 80"},
+        {InnerPicture::Gelb, Colour::Red, "Zustand 81"},
+        {InnerPicture::Blau, Colour::Red, "Zustand 82"},
+        {InnerPicture::Schwarz, Colour::Red, "Zustand 83"},
+        {InnerPicture::Weiss, Colour::Red, "Zustand 84"},
+        {InnerPicture::Rot, Colour::Yellow, "Zustand 85 "},
+        {InnerPicture::Gruen, Colour::Yellow, "Zustand 86"},
+        {InnerPicture::Gelb, Colour::Yellow, "Zustand 87"},
+        {InnerPicture::Blau, Colour::Yellow, "Zustand 88"},
+        {InnerPicture::Schwarz, Colour::Yellow, "Zustand 89"},
+        {InnerPicture::Weiss, Colour::Yellow, "Zustand 90"},
+        {InnerPicture::Rot, Colour::Blue, "Zustand 91 "},
+        {InnerPicture::Gruen, Colour::Blue, "Zustand 92"},
+        {InnerPicture::Gelb, Colour::Blue, "Zustand 93"},
+        {InnerPicture::Blau, Colour::Blue, "Zustand 94"},
+        {InnerPicture::Schwarz, Colour::Blue, "Zustand 95"},
+        {InnerPicture::Weiss, Colour::Blue, "Zustand 96"},
+    }},
+};
 
-const main::StateTable kBlau{&main::cBlueSwitch,
-                             switch_blue_active,
-                             {{
-                                 {rot, &main::cGreen, green, "Zustand 73"},
-                                 {gruen, &main::cGreen, green, "Zustand 74"},
-                                 {gelb, &main::cGreen, green, "Zustand 75"},
-                                 {blau, &main::cGreen, green, "Zustand 76"},
-                                 {schwarz, &main::cGreen, green, "Zustand 77"},
-                                 {weiss, &main::cGreen, green, "Zustand 78"},
-                                 {rot, &main::cRed, red, "Zustand 79 "},
-                                 {gruen, &main::cRed, red, "Zustand 80"},
-                                 {gelb, &main::cRed, red, "Zustand 81"},
-                                 {blau, &main::cRed, red, "Zustand 82"},
-                                 {schwarz, &main::cRed, red, "Zustand 83"},
-                                 {weiss, &main::cRed, red, "Zustand 84"},
-                                 {rot, &main::cYellow, yellow, "Zustand 85 "},
-                                 {gruen, &main::cYellow, yellow, "Zustand 86"},
-                                 {gelb, &main::cYellow, yellow, "Zustand 87"},
-                                 {blau, &main::cYellow, yellow, "Zustand 88"},
-                                 {schwarz, &main::cYellow, yellow, "Zustand 89"},
-                                 {weiss, &main::cYellow, yellow, "Zustand 90"},
-                                 {rot, &main::cBlue, blue, "Zustand 91 "},
-                                 {gruen, &main::cBlue, blue, "Zustand 92"},
-                                 {gelb, &main::cBlue, blue, "Zustand 93"},
-                                 {blau, &main::cBlue, blue, "Zustand 94"},
-                                 {schwarz, &main::cBlue, blue, "Zustand 95"},
-                                 {weiss, &main::cBlue, blue, "Zustand 96"},
-                             }}};
-} // namespace
-
-void main::zustandGelb()
-{
-    lookUpState(kGelb);
-}
-
-void main::zustandBlau()
-{
-    lookUpState(kBlau);
-}
-
-} // namespace vorlix
+} // namespace vorlix::state_table

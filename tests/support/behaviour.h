@@ -155,7 +155,7 @@ inline Snapshot snapshot(Main *window)
         s.shown.append(!control->isHidden());
     }
     s.shown.append(window->isVisible());
-    s.timerMode = window->UpdateTimer()->mode();
+    s.timerMode = int(window->UpdateTimer()->mode());
     s.timerRunning = window->UpdateTimer()->isRunning();
     return s;
 }

@@ -2,11 +2,11 @@
 
 // What the tests share: the program started as its start-up starts it, and real input.
 
-#include "app/MainMenuBar.h"
 #include "app/startup.h"
 #include "info_windows/AboutWindow.h"
 #include "info_windows/InfoKomplex.h"
 #include "info_windows/InfoTrivial.h"
+#include "main_window/MainMenuBar.h"
 #include "main_window/main.h"
 #include "platform/application.h"
 #include "platform/random.h"
