@@ -267,7 +267,7 @@ void tst_Platform::repeatingTimerTicksUntilTurnedOff()
     platform::Timer unwired;
     QSignalSpy unwiredHandled(&unwired, &platform::Timer::actionHandled);
     unwired.setPeriod(5);
-    unwired.setMode(2);
+    unwired.setMode(platform::TimerMode::Multiple);
     timer.setPeriod(5);
     QVERIFY(!timer.isRunning());
     timer.setMode(platform::TimerMode::Multiple);
