@@ -24,11 +24,12 @@ constexpr int kNoPicture = -1;
 const std::array<const char *, 4> kSwitchNames{"cRedSwitch", "cGreenSwitch", "cYellowSwitch",
                                                "cBlueSwitch"};
 
-// Runs one call and gives the message of the nil-object exception it raised, or nothing.
-template <class Call> QString nilObjectRaisedBy(Call call)
+// Calls a method of the window and gives the message of the nil-object exception it raised, or
+// nothing.
+QString nilObjectRaisedBy(Main *window, void (Main::*method)())
 {
     try {
-        call();
+        (window->*method)();
     } catch (const platform::NilObjectException &e) {
         return QString::fromUtf8(e.what());
     }
@@ -352,7 +353,7 @@ void tst_StateLookup::missingControlIsMetInTestOrder()
         testsupport::removeControl(m_main, design);
     }
 
-    const QString raised = nilObjectRaisedBy([this, lookup] { (m_main->*kLookups[lookup])(); });
+    const QString raised = nilObjectRaisedBy(m_main, kLookups[lookup]);
 
     if (raises)
         QVERIFY2(raised.contains(missing), qPrintable(raised));
@@ -389,7 +390,7 @@ void tst_StateLookup::anotherSwitchReadsNoBoxAndNoLamp()
     for (const char *name : {"cBild", "cRed", "cGreen", "cYellow", "cBlue"})
         testsupport::removeControl(m_main, name);
 
-    const QString raised = nilObjectRaisedBy([this, lookup] { (m_main->*kLookups[lookup])(); });
+    const QString raised = nilObjectRaisedBy(m_main, kLookups[lookup]);
 
     QVERIFY2(raised.isEmpty(), qPrintable(raised));
     QCOMPARE(label->text(), kUntouched);
@@ -426,7 +427,7 @@ void tst_StateLookup::failingLookupEndsTheReaction()
     testsupport::removeControl(m_main, kSwitchNames[std::size_t(failing)]);
     platform::random().scriptForTesting({next});
 
-    const QString raised = nilObjectRaisedBy([this] { m_main->nontrivialFunc(); });
+    const QString raised = nilObjectRaisedBy(m_main, &Main::nontrivialFunc);
 
     QVERIFY2(raised.contains(QLatin1String(kSwitchNames[std::size_t(failing)])),
              qPrintable(raised));
