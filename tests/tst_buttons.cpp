@@ -9,16 +9,32 @@
 #include <QTimer>
 
 using namespace behaviour;
+using testsupport::openWindow;
 
 namespace {
 
-platform::Window *openWindow(const char *className)
-{
-    return platform::Window::implicitWindow(QString::fromLatin1(className));
-}
+// Every time an explanation window is shown or hidden, in the order it happens.
+class ExplanationShows : public QObject {
+public:
+    ExplanationShows() { qApp->installEventFilter(this); }
+    ~ExplanationShows() override { qApp->removeEventFilter(this); }
 
-constexpr const char *kTrivialWindow = "InfoTrivial.InfoTrivial";
-constexpr const char *kComplexWindow = "InfoKomplex.InfoKomplex";
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool shown = event->type() == QEvent::Show;
+        if (!shown && event->type() != QEvent::Hide)
+            return false;
+        auto *window = qobject_cast<platform::Window *>(watched);
+        if (window && (window->className() == QLatin1String(vorlix::InfoTrivial::className) ||
+                       window->className() == QLatin1String(vorlix::InfoKomplex::className)))
+            seen << window->className().section(u'.', 0, 0) +
+                        (shown ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+        return false;
+    }
+};
 
 // What the event loop returns when "Beenden" did not end it in time.
 constexpr int kNotEnded = 99;
@@ -35,6 +51,8 @@ private slots:
     void explanationBesideTheMainWindow();
     void explanationOfTheOtherSystemIsHidden();
     void secondPressPlacesTheWindowAgain();
+    void otherExplanationIsBuiltFirstThenHidden_data();
+    void otherExplanationIsBuiltFirstThenHidden();
 
     // Last: each runs the event loop until the program ends it.
     void quitEndsTheEventLoopWithZero_data();
@@ -83,8 +101,10 @@ void tst_Buttons::explanationBesideTheMainWindow()
 
     testsupport::press(m_main->pbInfo().get());
 
-    const char *shownName = nontrivial ? kComplexWindow : kTrivialWindow;
-    const char *hiddenName = nontrivial ? kTrivialWindow : kComplexWindow;
+    const char *shownName =
+        nontrivial ? vorlix::InfoKomplex::className : vorlix::InfoTrivial::className;
+    const char *hiddenName =
+        nontrivial ? vorlix::InfoTrivial::className : vorlix::InfoKomplex::className;
     platform::Window *shown = openWindow(shownName);
     platform::Window *hidden = openWindow(hiddenName);
     QVERIFY(shown);
@@ -102,12 +122,12 @@ void tst_Buttons::explanationBesideTheMainWindow()
 void tst_Buttons::explanationOfTheOtherSystemIsHidden()
 {
     testsupport::press(m_main->pbInfo().get());
-    QPointer<platform::Window> trivial = openWindow(kTrivialWindow);
+    QPointer<platform::Window> trivial = openWindow(vorlix::InfoTrivial::className);
     QVERIFY(trivial && trivial->isVisible());
 
     // The system switch swaps the two; "Erklärung" then keeps the non-trivial one.
     pressSystemSwitch(m_main);
-    QPointer<platform::Window> complex = openWindow(kComplexWindow);
+    QPointer<platform::Window> complex = openWindow(vorlix::InfoKomplex::className);
     QVERIFY(complex && complex->isVisible());
     QVERIFY(!trivial->isVisible());
     m_main->setLeft(450);
@@ -124,11 +144,11 @@ void tst_Buttons::explanationOfTheOtherSystemIsHidden()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!complex);
     testsupport::press(m_main->pbInfo().get());
-    platform::Window *rebuilt = openWindow(kComplexWindow);
+    platform::Window *rebuilt = openWindow(vorlix::InfoKomplex::className);
     QVERIFY(rebuilt && rebuilt->isVisible());
     QCOMPARE(rebuilt->left(), qint64(52));
     QCOMPARE(rebuilt->top(), qint64(70));
-    QCOMPARE(openWindow(kTrivialWindow), trivial.data());
+    QCOMPARE(openWindow(vorlix::InfoTrivial::className), trivial.data());
 }
 
 void tst_Buttons::secondPressPlacesTheWindowAgain()
@@ -136,7 +156,7 @@ void tst_Buttons::secondPressPlacesTheWindowAgain()
     m_main->setLeft(500);
     m_main->setTop(100);
     testsupport::press(m_main->pbInfo().get());
-    QPointer<platform::Window> trivial = openWindow(kTrivialWindow);
+    QPointer<platform::Window> trivial = openWindow(vorlix::InfoTrivial::className);
     QVERIFY(trivial);
     QCOMPARE(trivial->left(), qint64(102));
 
@@ -147,7 +167,7 @@ void tst_Buttons::secondPressPlacesTheWindowAgain()
     m_main->setTop(200);
     testsupport::press(m_main->pbInfo().get());
 
-    QCOMPARE(openWindow(kTrivialWindow), trivial.data());
+    QCOMPARE(openWindow(vorlix::InfoTrivial::className), trivial.data());
     QVERIFY(trivial->isVisible());
     QCOMPARE(trivial->left(), qint64(202));
     QCOMPARE(trivial->top(), qint64(200));
@@ -157,6 +177,42 @@ void tst_Buttons::secondPressPlacesTheWindowAgain()
     testsupport::press(m_main->pbInfo().get());
     QVERIFY(trivial->isVisible());
     QCOMPARE(trivial->left(), qint64(202));
+}
+
+void tst_Buttons::otherExplanationIsBuiltFirstThenHidden_data()
+{
+    QTest::addColumn<bool>("nontrivial");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("trivial system")
+        << false << QStringList{"InfoKomplex shown", "InfoKomplex hidden", "InfoTrivial shown"};
+    QTest::newRow("non-trivial system")
+        << true << QStringList{"InfoTrivial shown", "InfoTrivial hidden", "InfoKomplex shown"};
+}
+
+void tst_Buttons::otherExplanationIsBuiltFirstThenHidden()
+{
+    QFETCH(bool, nontrivial);
+    QFETCH(QStringList, expected);
+
+    if (nontrivial) {
+        // The change of system opened an explanation window; the user closes both.
+        pressSystemSwitch(m_main);
+        for (const char *name : {vorlix::InfoTrivial::className, vorlix::InfoKomplex::className}) {
+            if (platform::Window *window = openWindow(name))
+                window->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!openWindow(vorlix::InfoTrivial::className));
+    QVERIFY(!openWindow(vorlix::InfoKomplex::className));
+    ExplanationShows shows;
+
+    testsupport::press(m_main->pbInfo().get());
+
+    // The other system's window is built (shown as built) and hidden before this one shows.
+    QCOMPARE(shows.seen, expected);
+    QVERIFY(openWindow(vorlix::InfoTrivial::className));
+    QVERIFY(openWindow(vorlix::InfoKomplex::className));
 }
 
 void tst_Buttons::quitEndsTheEventLoopWithZero_data()
@@ -177,9 +233,9 @@ void tst_Buttons::quitEndsTheEventLoopWithZero()
     if (windowsOpen) {
         testsupport::press(m_main->pbInfo().get());
         QVERIFY(m_main->FileInfo_Action());
-        QVERIFY(openWindow("AboutWindow.AboutWindow"));
-        QVERIFY(openWindow(kTrivialWindow));
-        QVERIFY(openWindow(kComplexWindow));
+        QVERIFY(openWindow(vorlix::AboutWindow::className));
+        QVERIFY(openWindow(vorlix::InfoTrivial::className));
+        QVERIFY(openWindow(vorlix::InfoKomplex::className));
     }
     QCOMPARE(m_main->UpdateTimer()->isRunning(), nontrivial);
 

@@ -7,6 +7,7 @@
 // The parent checks each child's exit status and output: the report names the file, nothing
 // crashed, no sanitizer spoke.
 
+#include "support/child_process.h"
 #include "support/model.h"
 #include "support/program.h"
 #include "support/robustness.h"
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 using namespace robustness;
+using testsupport::sanitizerComplaint;
 
 namespace {
 
@@ -136,16 +138,6 @@ QString makeBundle(const QTemporaryDir &dir, const QString &faulty, bool broken)
         }
     }
     return bundle;
-}
-
-QString sanitizerComplaint(const QString &output)
-{
-    for (const char *mark :
-         {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"}) {
-        if (output.contains(QLatin1String(mark)))
-            return QString::fromLatin1(mark);
-    }
-    return {};
 }
 
 } // namespace
@@ -298,7 +290,7 @@ void tst_FaultChild::session()
     act(
         QStringLiteral("click the About window's background"),
         [] {
-            if (platform::Window *about = openWindow("AboutWindow.AboutWindow"))
+            if (platform::Window *about = openWindow(vorlix::AboutWindow::className))
                 clickAboutBackground(about);
         },
         [this](int, int) {
@@ -310,8 +302,8 @@ void tst_FaultChild::session()
     explanation();
     info();
     // The user closes what is on screen.
-    for (const char *name :
-         {"AboutWindow.AboutWindow", "InfoTrivial.InfoTrivial", "InfoKomplex.InfoKomplex"}) {
+    for (const char *name : {vorlix::AboutWindow::className, vorlix::InfoTrivial::className,
+                             vorlix::InfoKomplex::className}) {
         platform::Window *window = openWindow(name);
         if (!window || !window->isVisible())
             continue;
@@ -407,9 +399,7 @@ void tst_Faults::programStaysUp()
 
     QProcess program;
     program.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(testsupport::offscreenEnvironment());
     QByteArray output;
     connect(&program, &QProcess::readyRead, this, [&] { output += program.readAll(); });
     program.start(bundle + QStringLiteral("/bin/vorlix-system"), {});
@@ -464,8 +454,7 @@ void tst_Faults::handlersFollowTheFailureRules()
 
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment = testsupport::offscreenEnvironment();
     environment.insert(QString::fromLatin1(kFaultFile), file);
     environment.insert(QString::fromLatin1(kFaultKind),
                        broken ? QStringLiteral("broken") : QStringLiteral("missing"));

@@ -2,6 +2,7 @@
 
 #include "support/behaviour.h"
 
+#include "platform/exceptions.h"
 #include "platform/menu.h"
 #include "platform/random.h"
 
@@ -12,11 +13,9 @@ using namespace behaviour;
 
 namespace {
 
-constexpr const char *kAboutWindow = "AboutWindow.AboutWindow";
-
 platform::Window *openAboutWindow()
 {
-    return platform::Window::implicitWindow(QString::fromLatin1(kAboutWindow));
+    return testsupport::openWindow(vorlix::AboutWindow::className);
 }
 
 // About windows that exist and are not on their way out.
@@ -30,6 +29,13 @@ int aboutWindowsAlive()
     }
     return count;
 }
+
+// A main window whose menu hook the test may call itself, as the platform does while it builds
+// one. It is never built, so it is not the open main window.
+class MainWithMenuHook : public vorlix::main {
+public:
+    using vorlix::main::AddMenuHandlers;
+};
 
 } // namespace
 
@@ -46,6 +52,8 @@ private slots:
     void commandCountsAsHandled();
     void mainWindowIsLeftAlone_data();
     void mainWindowIsLeftAlone();
+    void menuHandlersOnlyForAMainWindow_data();
+    void menuHandlersOnlyForAMainWindow();
 
 private:
     void verifyAboutWindowShown(platform::Window *window);
@@ -168,6 +176,57 @@ void tst_InfoMenu::mainWindowIsLeftAlone()
     QCOMPARE(m_main->left(), left);
     QCOMPARE(m_main->top(), top);
     QCOMPARE(platform::random().scriptedLeft(), 0);
+}
+
+void tst_InfoMenu::menuHandlersOnlyForAMainWindow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the main window itself") << "itself" << true;
+    QTest::newRow("an explanation window") << "InfoTrivial" << false;
+    QTest::newRow("the About window") << "AboutWindow" << false;
+    QTest::newRow("an object that is no window") << "object" << false;
+    QTest::newRow("no object") << "none" << false;
+}
+
+void tst_InfoMenu::menuHandlersOnlyForAMainWindow()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, accepted);
+
+    MainWithMenuHook hooked;
+    QObject plain;
+    QObject *given = nullptr;
+    platform::Window *givenWindow = nullptr;
+    if (target == QLatin1String("itself"))
+        givenWindow = &hooked;
+    else if (target == QLatin1String("InfoTrivial"))
+        givenWindow = vorlix::InfoTrivial();
+    else if (target == QLatin1String("AboutWindow"))
+        givenWindow = vorlix::AboutWindow();
+    given = givenWindow;
+    if (target == QLatin1String("object"))
+        given = &plain;
+    QVERIFY(!openAboutWindow() || target == QLatin1String("AboutWindow"));
+
+    if (accepted) {
+        hooked.AddMenuHandlers(given);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeException, hooked.AddMenuHandlers(given));
+    }
+
+    // Only a main window carries the handler of "Info", and the handler shows the About window.
+    QCOMPARE(hooked.handleMenuCommand(QStringLiteral("FileInfo")), accepted);
+    if (givenWindow && givenWindow != &hooked)
+        QVERIFY(!givenWindow->handleMenuCommand(QStringLiteral("FileInfo")));
+    if (target != QLatin1String("AboutWindow")) {
+        platform::Window *about = openAboutWindow();
+        QCOMPARE(about != nullptr, accepted);
+        QCOMPARE(about && about->isVisible(), accepted);
+    }
+    // The open main window keeps its own handler.
+    QCOMPARE(testsupport::openWindow(vorlix::main::className), m_main);
+    QVERIFY(m_main->handleMenuCommand(QStringLiteral("FileInfo")));
 }
 
 QTEST_MAIN(tst_InfoMenu)

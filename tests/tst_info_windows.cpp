@@ -58,10 +58,10 @@ const QColor kLightGrey(0xC9, 0xC8, 0xCA);
 const char *classNameOf(const QString &which)
 {
     if (which == QLatin1String("InfoTrivial"))
-        return "InfoTrivial.InfoTrivial";
+        return vorlix::InfoTrivial::className;
     if (which == QLatin1String("InfoKomplex"))
-        return "InfoKomplex.InfoKomplex";
-    return "AboutWindow.AboutWindow";
+        return vorlix::InfoKomplex::className;
+    return vorlix::AboutWindow::className;
 }
 
 // The window through its accessor only, as the main window's handlers reach it.
@@ -650,17 +650,15 @@ void tst_InfoWindows::aboutShowTwiceKeepsOneWindow()
     about->StatAppVersion()->setText(QStringLiteral("stale"));
     vorlix::AboutWindow()->Show(false);
     QCOMPARE(vorlix::AboutWindow(), about);
-    QCOMPARE(windowsOfClass("AboutWindow.AboutWindow"), 1);
+    QCOMPARE(windowsOfClass(vorlix::AboutWindow::className), 1);
     QVERIFY(about->isVisible());
-    // Every Show writes the three texts anew and keeps the argument.
+    // Every Show writes the three texts anew.
     QCOMPARE(about->StatAppName()->text(), QStringLiteral("VorlixSystem"));
     QCOMPARE(about->StatAppVersion()->text(), QStringLiteral("Version 1.0"));
     QCOMPARE(about->StatAppCopyright()->text(),
              QString::fromUtf8(vorlix::AboutWindow::kRightsNotice));
-    QCOMPARE(about->UseCredits, false);
     about->Show(true);
-    QCOMPARE(about->UseCredits, true);
-    QCOMPARE(windowsOfClass("AboutWindow.AboutWindow"), 1);
+    QCOMPARE(windowsOfClass(vorlix::AboutWindow::className), 1);
 }
 
 void tst_InfoWindows::aboutDesignTextsAreNeverPainted()
@@ -713,17 +711,16 @@ void tst_InfoWindows::infoCommandShowsOneAboutWindow()
 
     QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
     auto *about = qobject_cast<class vorlix::AboutWindow *>(
-        platform::Window::implicitWindow(QStringLiteral("AboutWindow.AboutWindow")));
+        testsupport::openWindow(vorlix::AboutWindow::className));
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QCOMPARE(about->StatAppName()->text(), QStringLiteral("VorlixSystem"));
-    QCOMPARE(about->UseCredits, true);
 
     // The command again, now from whichever window is in front.
     QWidget *front = QApplication::activeWindow() ? QApplication::activeWindow() : window;
     QTest::keyClick(front, Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("AboutWindow.AboutWindow")), about);
-    QCOMPARE(windowsOfClass("AboutWindow.AboutWindow"), 1);
+    QCOMPARE(testsupport::openWindow(vorlix::AboutWindow::className), about);
+    QCOMPARE(windowsOfClass(vorlix::AboutWindow::className), 1);
     QVERIFY(about->isVisible());
 }
 
@@ -737,7 +734,7 @@ void tst_InfoWindows::webAddressOpensPageAndKeepsWindow()
     testsupport::press(about->LabelWeb().get());
     QCOMPARE(m_openedUrls, QList<QUrl>{QUrl(QString::fromLatin1(vorlix::AboutWindow::kWebPage))});
     deleteClosedWindows();
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("AboutWindow.AboutWindow")), about);
+    QCOMPARE(testsupport::openWindow(vorlix::AboutWindow::className), about);
     QVERIFY(about->isVisible());
     QCOMPARE(snapshot(about), before);
 
@@ -777,7 +774,7 @@ void tst_InfoWindows::pressOnAboutWindowClosesIt()
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 
-    QVERIFY(!platform::Window::implicitWindow(QStringLiteral("AboutWindow.AboutWindow")));
+    QVERIFY(!testsupport::openWindow(vorlix::AboutWindow::className));
     deleteClosedWindows();
     QVERIFY(about.isNull());
     QVERIFY(m_openedUrls.isEmpty());

@@ -5,31 +5,7 @@
 
 #include "platform/random.h"
 
-#include <QSet>
-
 using namespace behaviour;
-
-namespace {
-
-// The state a press names, as the user reads it: a block of 24 per switch, six per lamp. The
-// red switch counts its lamps red, green, yellow, blue and names gelb before gruen with the red
-// lamp; the other switches count their lamps green, red, yellow, blue.
-QString expectedState(int pressed, int picture, int lamp)
-{
-    static constexpr std::array<int, 4> kRedSwitchLampPlace{0, 1, 2, 3};
-    static constexpr std::array<int, 4> kOtherSwitchLampPlace{1, 0, 2, 3};
-    const int lampPlace = pressed == 0 ? kRedSwitchLampPlace[lamp] : kOtherSwitchLampPlace[lamp];
-    int picturePlace = picture;
-    if (pressed == 0 && lamp == 0 && (picture == 1 || picture == 2))
-        picturePlace = 3 - picture;
-    const int number = 24 * pressed + 6 * lampPlace + picturePlace + 1;
-    static const QSet<int> kTrailingBlank{31, 37, 43, 55, 61, 67, 79, 85, 91};
-    return QStringLiteral("Zustand %1%2")
-        .arg(number)
-        .arg(kTrailingBlank.contains(number) ? QStringLiteral(" ") : QString());
-}
-
-} // namespace
 
 class tst_InputSwitches : public QObject {
     Q_OBJECT

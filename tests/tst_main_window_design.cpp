@@ -1,7 +1,9 @@
-// The main window as it opens: its settings, its controls at rest, what it draws, and the
-// window's methods that light the start lamp or that nothing calls.
+// The main window as it opens: its settings, its controls at rest and in their order, what it
+// draws, the controls that take no events, and the window's methods that light the start lamp
+// or that nothing calls.
 
 #include "platform/controls.h"
+#include "platform/exceptions.h"
 #include "platform/random.h"
 #include "resources/resources.h"
 #include "support/program.h"
@@ -9,6 +11,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <array>
@@ -161,6 +164,10 @@ private slots:
     void stateTextStartsAtTheLeftEdge();
     void digitsAreCentred_data();
     void digitsAreCentred();
+    void controlsInCreationOrder();
+    void tabOrderFollowsCreation();
+    void clicksThatChangeNothing_data();
+    void clicksThatChangeNothing();
 
     void trivialFuncLightsTheActiveSwitchsLamp_data();
     void trivialFuncLightsTheActiveSwitchsLamp();
@@ -607,6 +614,149 @@ void tst_MainWindowDesign::emptyMethodsChangeNothing()
     QCOMPARE(window()->i, 0);
     QCOMPARE(window()->x, 0);
     QCOMPARE(window()->y, 0);
+}
+
+void tst_MainWindowDesign::controlsInCreationOrder()
+{
+    // Later controls lie over earlier ones; the inner box and its caption sit in their parents.
+    QStringList direct;
+    for (QObject *child : window()->content()->children()) {
+        if (child->isWidgetType())
+            direct << child->objectName();
+    }
+    QStringList expected;
+    for (const char *name : kVisualControls)
+        expected << QString::fromLatin1(name);
+    expected.removeOne(QStringLiteral("cBild"));
+    expected.removeOne(QStringLiteral("LabelVQ"));
+    QCOMPARE(direct, expected);
+    QCOMPARE(widget("cBild")->parent(), widget("cSchaltung"));
+    QCOMPARE(widget("LabelVQ")->parent(), widget("cBild"));
+
+    // The two members that are no widgets: the colour picker first, the timer after it.
+    QStringList others;
+    for (QObject *child : window()->children()) {
+        if (child->objectName() == QLatin1String("ColorPicker1") ||
+            child->objectName() == QLatin1String("UpdateTimer"))
+            others << child->objectName();
+    }
+    QCOMPARE(others, (QStringList{"ColorPicker1", "UpdateTimer"}));
+}
+
+void tst_MainWindowDesign::tabOrderFollowsCreation()
+{
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+
+    // Of the controls only the two buttons take the keyboard focus, in the order they were made.
+    QStringList stops;
+    QWidget *at = window()->content();
+    for (int step = 0; step < 200; ++step) {
+        at = at->nextInFocusChain();
+        if (at == window()->content())
+            break;
+        const bool control = at->parentWidget() && at->window() == window() &&
+                             window()->controlByName(at->objectName().toStdString()) == at;
+        if (control && (at->focusPolicy() & Qt::TabFocus))
+            stops << at->objectName();
+    }
+    QCOMPARE(stops, (QStringList{"pbBeenden", "pbInfo"}));
+
+    // The user tabs from one to the other and round.
+    QWidget *beenden = widget("pbBeenden");
+    QWidget *info = widget("pbInfo");
+    beenden->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), beenden);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), info);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), beenden);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), info);
+}
+
+void tst_MainWindowDesign::clicksThatChangeNothing_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("nontrivial");
+
+    // The lamps, the labels, the circuit, the inner box and its caption take no events; a
+    // press on the window's own background is no command either.
+    for (bool nontrivial : {false, true}) {
+        const char *system = nontrivial ? "non-trivial" : "trivial";
+        for (const char *name :
+             {"cRed", "cGreen", "cYellow", "cBlue", "Label1", "Label2", "Label3", "Label4",
+              "LabelSystem", "countTrivial", "LabelSystemumschalter", "taste", "background"})
+            QTest::addRow("%s, %s", system, name) << QString::fromLatin1(name) << nontrivial;
+    }
+    // Seen only in the non-trivial system.
+    for (const char *name : {"cSchaltung", "cBild", "LabelVQ"})
+        QTest::addRow("non-trivial, %s", name) << QString::fromLatin1(name) << true;
+}
+
+void tst_MainWindowDesign::clicksThatChangeNothing()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, nontrivial);
+
+    // A state away from the start: a lamp lit, and in the non-trivial system the box filled.
+    if (nontrivial)
+        testsupport::press(window()->cSchalter().get());
+    platform::random().scriptForTesting({1, 3});
+    testsupport::press(window()->cYellowSwitch().get());
+    QCOMPARE(platform::random().scriptedLeft(), nontrivial ? 0 : 2);
+
+    QWidget *content = window()->content();
+    QWidget *clicked = content;
+    QPoint at(10, 10);
+    if (target != QLatin1String("background")) {
+        clicked = widget(qPrintable(target));
+        QVERIFY(clicked && clicked->isVisible());
+        // A point of the control itself, clear of the controls inside it.
+        at = clicked->rect().center();
+        if (clicked->childAt(at))
+            at = QPoint(3, 3);
+        QVERIFY(!clicked->childAt(at));
+    }
+    QCOMPARE(content->childAt(clicked->mapTo(content, at)), clicked == content ? nullptr : clicked);
+
+    const QMap<QString, QString> before = snapshot();
+    const auto windows = [] {
+        QStringList open;
+        for (const char *name : {vorlix::InfoTrivial::className, vorlix::InfoKomplex::className,
+                                 vorlix::AboutWindow::className}) {
+            if (platform::Window *window = testsupport::openWindow(name))
+                open << QString::fromLatin1(name) + (window->isVisible() ? u'+' : u'-');
+        }
+        return open;
+    };
+    const QStringList windowsBefore = windows();
+    const auto played = [] {
+        QList<int> counts;
+        for (vorlix::SoundLoader sound :
+             {vorlix::beep21, vorlix::beep22, vorlix::beep23, vorlix::beep24, vorlix::beep25,
+              vorlix::beep26, vorlix::beep27, vorlix::beep28, vorlix::beep06})
+            counts << sound()->timesPlayed();
+        return counts;
+    };
+    const QList<int> playedBefore = played();
+    const qint64 left = window()->left();
+    const qint64 top = window()->top();
+    QSignalSpy reports(platform::UnhandledExceptionReport::instance(),
+                       &platform::UnhandledExceptionReport::reported);
+    platform::random().scriptForTesting({2, 4});
+
+    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(clicked, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(windows(), windowsBefore);
+    QCOMPARE(played(), playedBefore);
+    QCOMPARE(platform::random().scriptedLeft(), 2);
+    QCOMPARE(reports.count(), 0);
+    QCOMPARE(window()->left(), left);
+    QCOMPARE(window()->top(), top);
+    QVERIFY(window()->isVisible());
 }
 
 QTEST_MAIN(tst_MainWindowDesign)

@@ -60,9 +60,6 @@ int playedOfTheOtherSounds()
     return played;
 }
 
-constexpr const char *kTrivialWindow = "InfoTrivial.InfoTrivial";
-constexpr const char *kComplexWindow = "InfoKomplex.InfoKomplex";
-
 } // namespace
 
 class tst_MissingSound : public QObject {
@@ -199,8 +196,8 @@ void tst_MissingSound::systemSwitchStopsBeforeItsSound()
     QVERIFY(m_main->LabelVQ()->isHidden());
     QCOMPARE(m_main->UpdateTimer()->mode(), platform::TimerMode::Off);
     QVERIFY(!m_main->UpdateTimer()->isRunning());
-    QVERIFY(!platform::Window::implicitWindow(QString::fromLatin1(kTrivialWindow)));
-    QVERIFY(!platform::Window::implicitWindow(QString::fromLatin1(kComplexWindow)));
+    QVERIFY(!testsupport::openWindow(vorlix::InfoTrivial::className));
+    QVERIFY(!testsupport::openWindow(vorlix::InfoKomplex::className));
     verifyReported(1, QStringLiteral("beep06.wav"));
 
     // The input switches read the switch's picture: the non-trivial reaction runs.
@@ -219,8 +216,8 @@ void tst_MissingSound::systemSwitchStopsBeforeItsSound()
     QCOMPARE(m_main->taste()->text(), QStringLiteral("3"));
     QCOMPARE(m_main->countTrivial()->text(), QStringLiteral("Zustand: 2"));
     QVERIFY(!m_main->UpdateTimer()->isRunning());
-    QVERIFY(!platform::Window::implicitWindow(QString::fromLatin1(kTrivialWindow)));
-    QVERIFY(!platform::Window::implicitWindow(QString::fromLatin1(kComplexWindow)));
+    QVERIFY(!testsupport::openWindow(vorlix::InfoTrivial::className));
+    QVERIFY(!testsupport::openWindow(vorlix::InfoKomplex::className));
     verifyReported(2, QStringLiteral("beep06.wav"));
 }
 

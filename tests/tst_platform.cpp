@@ -160,9 +160,15 @@ void tst_Platform::labelKeepsItsTextExactly()
 
     platform::Label label;
     label.setText(QStringLiteral("vorher"));
+    QSignalSpy sets(&label, &platform::Label::textSet);
     label.setText(text);
     QCOMPARE(label.text(), text);
     QCOMPARE(label.QLabel::text(), shown);
+    // Every set is told, also one that leaves the text as it was.
+    label.setText(text);
+    QCOMPARE(sets.count(), 2);
+    QCOMPARE(sets.at(0).at(0).toString(), text);
+    QCOMPARE(sets.at(1).at(0).toString(), text);
 
     // A carriage return starts a new line on screen.
     platform::Label oneLine;
@@ -256,12 +262,21 @@ void tst_Platform::repeatingTimerTicksUntilTurnedOff()
         ++ticks;
         sender = from;
     });
+    QSignalSpy handled(&timer, &platform::Timer::actionHandled);
+    // Without a handler a tick tells nobody.
+    platform::Timer unwired;
+    QSignalSpy unwiredHandled(&unwired, &platform::Timer::actionHandled);
+    unwired.setPeriod(5);
+    unwired.setMode(platform::TimerMode::Multiple);
     timer.setPeriod(5);
     QVERIFY(!timer.isRunning());
     timer.setMode(platform::TimerMode::Multiple);
     QVERIFY(timer.isRunning());
     QTRY_VERIFY(ticks >= 3);
     QCOMPARE(sender, &timer);
+    QCOMPARE(handled.count(), ticks);
+    QVERIFY(unwired.isRunning());
+    QCOMPARE(unwiredHandled.count(), 0);
 
     timer.setMode(platform::TimerMode::Off);
     QVERIFY(!timer.isRunning());
@@ -322,10 +337,10 @@ void tst_Platform::escapeInTheMainWindowExplainsAndDoesNotQuit()
 
     QCOMPARE(explained.count(), 1);
     QCOMPARE(ended.count(), 0);
-    auto *explanation = platform::Window::implicitWindow(QStringLiteral("InfoTrivial.InfoTrivial"));
+    auto *explanation = testsupport::openWindow(vorlix::InfoTrivial::className);
     QVERIFY(explanation);
     QVERIFY(explanation->isVisible());
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("main.main")), window);
+    QCOMPARE(testsupport::openWindow(vorlix::main::className), window);
     QVERIFY(window->isVisible());
 }
 

@@ -167,7 +167,7 @@ void tst_Soak::randomSession()
             break;
         case Action::ClickAboutBackground:
         case Action::CloseAbout:
-            if (platform::Window *about = openWindow("AboutWindow.AboutWindow")) {
+            if (platform::Window *about = openWindow(vorlix::AboutWindow::className)) {
                 if (action == Action::ClickAboutBackground) {
                     done = QStringLiteral("click the About window's background");
                     clickAboutBackground(about);
@@ -184,9 +184,9 @@ void tst_Soak::randomSession()
             // The user can close only a window that is on screen.
             const bool trivialFirst = draw(0, 1) == 0;
             const char *first =
-                trivialFirst ? "InfoTrivial.InfoTrivial" : "InfoKomplex.InfoKomplex";
+                trivialFirst ? vorlix::InfoTrivial::className : vorlix::InfoKomplex::className;
             const char *second =
-                trivialFirst ? "InfoKomplex.InfoKomplex" : "InfoTrivial.InfoTrivial";
+                trivialFirst ? vorlix::InfoKomplex::className : vorlix::InfoTrivial::className;
             platform::Window *target = nullptr;
             for (const char *name : {first, second}) {
                 platform::Window *candidate = openWindow(name);
@@ -198,7 +198,7 @@ void tst_Soak::randomSession()
             if (target) {
                 done = QStringLiteral("close %1").arg(target->className());
                 const bool trivial =
-                    target->className() == QLatin1String("InfoTrivial.InfoTrivial");
+                    target->className() == QLatin1String(vorlix::InfoTrivial::className);
                 target->close();
                 model::Program::close(trivial ? expected.infoTrivial : expected.infoKomplex);
             } else {

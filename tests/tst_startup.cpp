@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
+#include "support/child_process.h"
 #include "support/program.h"
 
 #include <QApplication>
@@ -32,8 +33,8 @@ QString s_ending;
 
 void endProgramOnceItIsUp()
 {
-    auto *window = qobject_cast<class vorlix::main *>(
-        platform::Window::implicitWindow(QStringLiteral("main.main")));
+    auto *window =
+        qobject_cast<class vorlix::main *>(testsupport::openWindow(vorlix::main::className));
     if (!window || !window->isActiveWindow()) {
         QTimer::singleShot(10, endProgramOnceItIsUp);
         return;
@@ -44,6 +45,17 @@ void endProgramOnceItIsUp()
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
     else
         window->close();
+}
+
+// Run with this argument, the test runs the program's whole life from an executable that has no
+// bundle around it: the main window's first picture cannot even be looked for.
+constexpr char kWithoutBundle[] = "--without-bundle";
+
+int runProgramWithoutBundle(char *program)
+{
+    platform::runtime::setApplicationFilePathForTesting(QStringLiteral("/vorlix-system"));
+    char *argv[] = {program, nullptr};
+    return vorlix::runProcess(1, argv);
 }
 
 int runProgramAndEndIt(char *program, const char *ending)
@@ -82,13 +94,14 @@ private slots:
     void programStaysUpWithoutReport();
     void programEndsCleanly_data();
     void programEndsCleanly();
+    void failedMainWindowEndsWithStatusOne();
 };
 
 void tst_Startup::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QVERIFY(!platform::Application::appObject());
-    QVERIFY(!platform::Window::implicitWindow(QStringLiteral("main.main")));
+    QVERIFY(!testsupport::openWindow(vorlix::main::className));
 
     // The process's own start-up, short of running the event loop: the QApplication exists
     // already, so the platform keeps it.
@@ -98,9 +111,9 @@ void tst_Startup::initTestCase()
     vorlix::EarlyStartup(argc, argv);
     QVERIFY(platform::Application::appObject());
     // The main window comes only once the event loop runs.
-    QVERIFY(!platform::Window::implicitWindow(QStringLiteral("main.main")));
+    QVERIFY(!testsupport::openWindow(vorlix::main::className));
     platform::runtime::runFrameworkInitialization(vorlix::LateStartup);
-    QTRY_VERIFY(platform::Window::implicitWindow(QStringLiteral("main.main")));
+    QTRY_VERIFY(testsupport::openWindow(vorlix::main::className));
 }
 
 void tst_Startup::init()
@@ -110,7 +123,7 @@ void tst_Startup::init()
 
 void tst_Startup::onlyTheMainWindowIsOpen()
 {
-    auto *window = platform::Window::implicitWindow(QStringLiteral("main.main"));
+    auto *window = testsupport::openWindow(vorlix::main::className);
     QVERIFY(window);
     QVERIFY(qobject_cast<class vorlix::main *>(window));
     QVERIFY(window->isVisible());
@@ -123,8 +136,8 @@ void tst_Startup::onlyTheMainWindowIsOpen()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first(), window);
 
-    for (const char *other :
-         {"InfoTrivial.InfoTrivial", "InfoKomplex.InfoKomplex", "AboutWindow.AboutWindow"})
+    for (const char *other : {vorlix::InfoTrivial::className, vorlix::InfoKomplex::className,
+                              vorlix::AboutWindow::className})
         QVERIFY2(!platform::Window::implicitWindow(QString::fromLatin1(other)), other);
 }
 
@@ -274,7 +287,7 @@ void tst_Startup::mainAccessorKeepsTheOpenWindow()
 {
     class vorlix::main *first = vorlix::main();
     QCOMPARE(vorlix::main(), first);
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("main.main")), first);
+    QCOMPARE(testsupport::openWindow(vorlix::main::className), first);
     QCOMPARE(first->i, 0);
     QCOMPARE(first->x, 0);
     QCOMPARE(first->y, 0);
@@ -308,7 +321,7 @@ void tst_Startup::quitShortcutEndsTheEventLoop()
     QVERIFY(!timedOut);
     QCOMPARE(status, 0);
     // Quitting ends the loop; the window stays as it was until the process tears it down.
-    QCOMPARE(platform::Window::implicitWindow(QStringLiteral("main.main")), window);
+    QCOMPARE(testsupport::openWindow(vorlix::main::className), window);
 }
 
 void tst_Startup::programStaysUpWithoutReport()
@@ -318,9 +331,7 @@ void tst_Startup::programStaysUpWithoutReport()
     QVERIFY2(QFileInfo::exists(program), qPrintable(program));
 
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(testsupport::offscreenEnvironment());
     process.start(program, {});
     QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
 
@@ -355,27 +366,37 @@ void tst_Startup::programEndsCleanly()
     QFETCH(QString, ending);
     QFETCH(bool, codeIsZero);
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(kEndProgramBy), ending});
-    QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
-    const bool ended = process.waitForFinished(20000);
-    if (!ended)
-        process.kill();
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-    QVERIFY2(ended, qPrintable(errors));
+    const testsupport::Ending run = testsupport::runToItsEnd(
+        QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEndProgramBy), ending});
+    QVERIFY2(run.started, qPrintable(run.errors));
+    QVERIFY2(run.ended, qPrintable(run.errors));
     // Tearing the windows and Qt down after the event loop must not crash the process.
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+    QVERIFY2(!run.crashed, qPrintable(run.errors));
     if (codeIsZero)
-        QCOMPARE(process.exitCode(), 0);
-    QVERIFY2(!errors.contains(QLatin1String("Unhandled")), qPrintable(errors));
+        QCOMPARE(run.code, 0);
+    QVERIFY2(!run.errors.contains(QLatin1String("Unhandled")), qPrintable(run.errors));
+}
+
+void tst_Startup::failedMainWindowEndsWithStatusOne()
+{
+    // Nobody ends it: the failure does.
+    const testsupport::Ending run = testsupport::runToItsEnd(
+        QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWithoutBundle)});
+    QVERIFY2(run.started, qPrintable(run.errors));
+    QVERIFY2(run.ended, qPrintable(run.errors));
+    QVERIFY2(!run.crashed, qPrintable(run.errors));
+    QCOMPARE(run.code, 1);
+    // Reported once, as the platform reports what nothing handled.
+    QCOMPARE(run.errors.count(QLatin1String("Unhandled ")), 1);
+    QVERIFY2(run.errors.contains(QLatin1String("Unhandled NilObjectException: ")),
+             qPrintable(run.errors));
+    QVERIFY2(testsupport::sanitizerComplaint(run.errors).isEmpty(), qPrintable(run.errors));
 }
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && qstrcmp(argv[1], kWithoutBundle) == 0)
+        return runProgramWithoutBundle(argv[0]);
     if (argc == 3 && qstrcmp(argv[1], kEndProgramBy) == 0)
         return runProgramAndEndIt(argv[0], argv[2]);
 

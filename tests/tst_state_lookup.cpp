@@ -1,7 +1,12 @@
-// The four state lookups called directly, on backdrops set by hand: which row wins, and when
-// nothing is written.
+// The four state lookups called directly, on backdrops set by hand: which row wins, when
+// nothing is written, and where a missing control stops a lookup and the reaction around it.
 
 #include "support/behaviour.h"
+
+#include "platform/exceptions.h"
+#include "platform/random.h"
+
+#include <QSignalSpy>
 
 using namespace behaviour;
 
@@ -15,6 +20,21 @@ const std::array<Lookup, 4> kLookups{&Main::zustandRot, &Main::zustandGruen, &Ma
 const QString kUntouched = QStringLiteral("unberührt");
 
 constexpr int kNoPicture = -1;
+
+const std::array<const char *, 4> kSwitchNames{"cRedSwitch", "cGreenSwitch", "cYellowSwitch",
+                                               "cBlueSwitch"};
+
+// Calls a method of the window and gives the message of the nil-object exception it raised, or
+// nothing.
+QString nilObjectRaisedBy(Main *window, void (Main::*method)())
+{
+    try {
+        (window->*method)();
+    } catch (const platform::NilObjectException &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
 
 } // namespace
 
@@ -31,6 +51,15 @@ private slots:
     void samePixelsAreNotTheSamePicture_data();
     void samePixelsAreNotTheSamePicture();
     void everyCallLooksAgain();
+
+    void missingControlIsMetInTestOrder_data();
+    void missingControlIsMetInTestOrder();
+    void anotherSwitchReadsNoBoxAndNoLamp_data();
+    void anotherSwitchReadsNoBoxAndNoLamp();
+    void failingLookupEndsTheReaction_data();
+    void failingLookupEndsTheReaction();
+    void pressWithoutTheStateLabel_data();
+    void pressWithoutTheStateLabel();
 
 private:
     // Switch `active` (or none) pressed, the box showing `picture`, the lamps in `lit` lit.
@@ -210,12 +239,16 @@ void tst_StateLookup::samePixelsAreNotTheSamePicture()
 void tst_StateLookup::everyCallLooksAgain()
 {
     setScene(0, 0, {0});
+    QSignalSpy writes(m_main->countTrivial().get(), &platform::Label::textSet);
     m_main->zustandRot();
     QCOMPARE(m_main->countTrivial()->text(), QStringLiteral("Zustand 1"));
+    QCOMPARE(writes.count(), 1);
 
     // A match writes its text even when the label already shows it.
     m_main->zustandRot();
     QCOMPARE(m_main->countTrivial()->text(), QStringLiteral("Zustand 1"));
+    QCOMPARE(writes.count(), 2);
+    QCOMPARE(writes.last().at(0).toString(), QStringLiteral("Zustand 1"));
 
     m_main->cBild()->setBackdrop(vorlix::gelb());
     m_main->zustandRot();
@@ -233,6 +266,222 @@ void tst_StateLookup::everyCallLooksAgain()
     QCOMPARE(m_main->countTrivial()->text(), kUntouched);
     m_main->zustandRot();
     QCOMPARE(m_main->countTrivial()->text(), QStringLiteral("Zustand 1"));
+}
+
+void tst_StateLookup::missingControlIsMetInTestOrder_data()
+{
+    QTest::addColumn<int>("lookup");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QList<int>>("lit");
+    QTest::addColumn<QString>("missing");
+    // The text the label shows afterwards; kUntouched where the lookup raises or finds no row.
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("raises");
+
+    // A lamp is read only when a row with that lamp comes up, in each table's own lamp order:
+    // red, green, yellow, blue for the red input; green, red, yellow, blue for the others.
+    QTest::newRow("blue: gelb, blue lamp, cRed missing: row 9 reaches cRed")
+        << 3 << 2 << QList<int>{3} << "cRed" << kUntouched << true;
+    QTest::newRow("blue: gelb, green lamp, cRed missing: row 3 holds first")
+        << 3 << 2 << QList<int>{1} << "cRed"
+        << "Zustand 75" << false;
+    QTest::newRow("yellow: blau, blue lamp, cRed missing: row 10 reaches cRed")
+        << 2 << 3 << QList<int>{3} << "cRed" << kUntouched << true;
+    QTest::newRow("yellow: blau, green lamp, cRed missing: row 4 holds first")
+        << 2 << 3 << QList<int>{1} << "cRed"
+        << "Zustand 52" << false;
+    QTest::newRow("green: rot, yellow lamp, cRed missing: row 7 reaches cRed")
+        << 1 << 0 << QList<int>{2} << "cRed" << kUntouched << true;
+    QTest::newRow("green: rot, green lamp, cRed missing: row 1 holds first")
+        << 1 << 0 << QList<int>{1} << "cRed"
+        << "Zustand 25" << false;
+    QTest::newRow("red: rot, yellow lamp, cGreen missing: row 7 reaches cGreen")
+        << 0 << 0 << QList<int>{2} << "cGreen" << kUntouched << true;
+    QTest::newRow("red: rot, red lamp, cGreen missing: row 1 holds first")
+        << 0 << 0 << QList<int>{0} << "cGreen"
+        << "Zustand 1" << false;
+    QTest::newRow("red: weiss, yellow lamp, cBlue missing: row 18 holds before the blue rows")
+        << 0 << 5 << QList<int>{2} << "cBlue"
+        << "Zustand 18" << false;
+    QTest::newRow("blue: weiss, yellow lamp, cBlue missing: row 18 holds before the blue rows")
+        << 3 << 5 << QList<int>{2} << "cBlue"
+        << "Zustand 90" << false;
+
+    for (int lookup = 0; lookup < 4; ++lookup) {
+        const char *name = colours()[lookup].name;
+        const QString own = QString::fromLatin1(kSwitchNames[std::size_t(lookup)]);
+        const QString next = QString::fromLatin1(kSwitchNames[std::size_t(lookup + 1) % 4]);
+        // rot with the lamp of the lookup's own colour: a row of every table.
+        const QList<int> lit{lookup};
+        const QString holds = expectedState(lookup, 0, lookup);
+        QTest::addRow("%s: own switch missing", name)
+            << lookup << 0 << lit << own << kUntouched << true;
+        QTest::addRow("%s: another switch missing is never read", name)
+            << lookup << 0 << lit << next << holds << false;
+        QTest::addRow("%s: cBild missing", name)
+            << lookup << 0 << lit << "cBild" << kUntouched << true;
+        QTest::addRow("%s: countTrivial missing, a row holds", name)
+            << lookup << 0 << lit << "countTrivial" << kUntouched << true;
+        QTest::addRow("%s: countTrivial missing, the box empty", name)
+            << lookup << kNoPicture << lit << "countTrivial" << kUntouched << false;
+        QTest::addRow("%s: every lamp missing, the box empty", name)
+            << lookup << kNoPicture << lit << "cRed cGreen cYellow cBlue" << kUntouched << false;
+    }
+}
+
+void tst_StateLookup::missingControlIsMetInTestOrder()
+{
+    QFETCH(int, lookup);
+    QFETCH(int, picture);
+    QFETCH(QList<int>, lit);
+    QFETCH(QString, missing);
+    QFETCH(QString, expected);
+    QFETCH(bool, raises);
+
+    setScene(lookup, picture, lit);
+    platform::Label *label = m_main->countTrivial().get();
+    QSignalSpy writes(label, &platform::Label::textSet);
+    const QByteArrayList names = missing.toLatin1().split(' ');
+    for (const QByteArray &name : names) {
+        const char *design = nullptr;
+        for (const char *known : {"cRedSwitch", "cGreenSwitch", "cYellowSwitch", "cBlueSwitch",
+                                  "cRed", "cGreen", "cYellow", "cBlue", "cBild", "countTrivial"}) {
+            if (name == known)
+                design = known;
+        }
+        QVERIFY2(design, name.constData());
+        testsupport::removeControl(m_main, design);
+    }
+
+    const QString raised = nilObjectRaisedBy(m_main, kLookups[lookup]);
+
+    if (raises)
+        QVERIFY2(raised.contains(missing), qPrintable(raised));
+    else
+        QVERIFY2(raised.isEmpty(), qPrintable(raised));
+    QCOMPARE(label->text(), expected);
+    QCOMPARE(writes.count(), expected == kUntouched ? 0 : 1);
+}
+
+void tst_StateLookup::anotherSwitchReadsNoBoxAndNoLamp_data()
+{
+    QTest::addColumn<int>("lookup");
+    QTest::addColumn<int>("active");
+
+    for (int lookup = 0; lookup < 4; ++lookup) {
+        for (int active = -1; active < 4; ++active) {
+            if (active == lookup)
+                continue;
+            QTest::addRow("%s lookup, %s switch active", colours()[lookup].name,
+                          active < 0 ? "no" : colours()[active].name)
+                << lookup << active;
+        }
+    }
+}
+
+void tst_StateLookup::anotherSwitchReadsNoBoxAndNoLamp()
+{
+    QFETCH(int, lookup);
+    QFETCH(int, active);
+
+    setScene(active, 0, {0, 1, 2, 3});
+    platform::Label *label = m_main->countTrivial().get();
+    QSignalSpy writes(label, &platform::Label::textSet);
+    for (const char *name : {"cBild", "cRed", "cGreen", "cYellow", "cBlue"})
+        testsupport::removeControl(m_main, name);
+
+    const QString raised = nilObjectRaisedBy(m_main, kLookups[lookup]);
+
+    QVERIFY2(raised.isEmpty(), qPrintable(raised));
+    QCOMPARE(label->text(), kUntouched);
+    QCOMPARE(writes.count(), 0);
+}
+
+void tst_StateLookup::failingLookupEndsTheReaction_data()
+{
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QString>("nextWouldWrite");
+
+    // The lookup after the failing one would match: its switch active, rot in the box and the
+    // drawn lamp of its own colour.
+    QTest::newRow("zustandRot fails, zustandGruen not called") << 0 << "Zustand 25";
+    QTest::newRow("zustandGruen fails, zustandGelb not called") << 1 << "Zustand 61 ";
+    QTest::newRow("zustandGelb fails, zustandBlau not called") << 2 << "Zustand 91 ";
+}
+
+void tst_StateLookup::failingLookupEndsTheReaction()
+{
+    QFETCH(int, failing);
+    QFETCH(QString, nextWouldWrite);
+
+    const int next = failing + 1;
+    setScene(next, 0, {});
+    // The scene is sound: with nothing missing the next lookup names it.
+    platform::random().scriptForTesting({next});
+    m_main->nontrivialFunc();
+    QCOMPARE(m_main->countTrivial()->text(), nextWouldWrite);
+
+    setScene(next, 0, {});
+    platform::Label *label = m_main->countTrivial().get();
+    QSignalSpy writes(label, &platform::Label::textSet);
+    testsupport::removeControl(m_main, kSwitchNames[std::size_t(failing)]);
+    platform::random().scriptForTesting({next});
+
+    const QString raised = nilObjectRaisedBy(m_main, &Main::nontrivialFunc);
+
+    QVERIFY2(raised.contains(QLatin1String(kSwitchNames[std::size_t(failing)])),
+             qPrintable(raised));
+    // The lamp was lit before the lookups ran; no later lookup wrote.
+    QCOMPARE(litLamps(m_main), QList<int>{next});
+    QCOMPARE(platform::random().scriptedLeft(), 0);
+    QCOMPARE(label->text(), kUntouched);
+    QCOMPARE(writes.count(), 0);
+}
+
+void tst_StateLookup::pressWithoutTheStateLabel_data()
+{
+    QTest::addColumn<int>("pressed");
+    for (int colour = 0; colour < 4; ++colour)
+        QTest::newRow(colours()[colour].name) << colour;
+}
+
+void tst_StateLookup::pressWithoutTheStateLabel()
+{
+    QFETCH(int, pressed);
+
+    // Into the non-trivial system; a first press fills the box with gelb.
+    pressSystemSwitch(m_main);
+    platform::random().scriptForTesting({pressed, 2});
+    pressInputSwitch(m_main, pressed);
+    QCOMPARE(innerPictureIndex(m_main), 2);
+
+    platform::Label *label = m_main->countTrivial().get();
+    const QString shown = label->text();
+    testsupport::removeControl(m_main, "countTrivial");
+    QSignalSpy writes(label, &platform::Label::textSet);
+    QSignalSpy reports(platform::UnhandledExceptionReport::instance(),
+                       &platform::UnhandledExceptionReport::reported);
+    m_main->taste()->setText(QStringLiteral("vorher"));
+    const platform::SoundPtr sound = colours()[pressed].nontrivialSound();
+    const int played = sound->timesPlayed();
+    // A lamp and the box that name a state, so the lookup asks for the label.
+    platform::random().scriptForTesting({pressed, 5});
+
+    pressInputSwitch(m_main, pressed);
+
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.first().at(0).toString(), QStringLiteral("NilObjectException"));
+    QVERIFY2(reports.first().at(1).toString().contains(QLatin1String("countTrivial")),
+             qPrintable(reports.first().at(1).toString()));
+    // What came before the lookups stays done; nothing after them ran.
+    QCOMPARE(activeSwitches(m_main), QList<int>{pressed});
+    QCOMPARE(litLamps(m_main), QList<int>{pressed});
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(writes.count(), 0);
+    QCOMPARE(sound->timesPlayed(), played);
+    QCOMPARE(innerPictureIndex(m_main), 2);
+    QCOMPARE(platform::random().scriptedLeft(), 1);
+    QCOMPARE(m_main->taste()->text(), QStringLiteral("vorher"));
 }
 
 QTEST_MAIN(tst_StateLookup)

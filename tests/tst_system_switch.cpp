@@ -10,16 +10,9 @@
 #include <QSignalSpy>
 
 using namespace behaviour;
+using testsupport::openWindow;
 
 namespace {
-
-platform::Window *openWindow(const char *className)
-{
-    return platform::Window::implicitWindow(QString::fromLatin1(className));
-}
-
-constexpr const char *kTrivialWindow = "InfoTrivial.InfoTrivial";
-constexpr const char *kComplexWindow = "InfoKomplex.InfoKomplex";
 
 } // namespace
 
@@ -41,6 +34,8 @@ private slots:
     void hiddenExplanationLeavesBothAlone();
     void closedExplanationIsBuiltAnewAndSwapped_data();
     void closedExplanationIsBuiltAnewAndSwapped();
+    void swappedInWindowStaysWhereItWas_data();
+    void swappedInWindowStaysWhereItWas();
 
     void timerTicksChangeNothing();
 
@@ -166,14 +161,14 @@ void tst_SystemSwitch::anyOtherPictureMeansTheNontrivialSystem()
 
 void tst_SystemSwitch::firstChangeOpensTheNontrivialExplanation()
 {
-    QVERIFY(!openWindow(kTrivialWindow));
-    QVERIFY(!openWindow(kComplexWindow));
+    QVERIFY(!openWindow(vorlix::InfoTrivial::className));
+    QVERIFY(!openWindow(vorlix::InfoKomplex::className));
 
     pressSystemSwitch(m_main);
 
     // The test of the trivial window built it, visible, so it was swapped at once.
-    platform::Window *trivial = openWindow(kTrivialWindow);
-    platform::Window *complex = openWindow(kComplexWindow);
+    platform::Window *trivial = openWindow(vorlix::InfoTrivial::className);
+    platform::Window *complex = openWindow(vorlix::InfoKomplex::className);
     QVERIFY(trivial);
     QVERIFY(complex);
     QVERIFY(!trivial->isVisible());
@@ -185,13 +180,13 @@ void tst_SystemSwitch::firstChangeOpensTheNontrivialExplanation()
 void tst_SystemSwitch::visibleExplanationIsSwapped()
 {
     pressSystemSwitch(m_main);
-    QPointer<platform::Window> trivial = openWindow(kTrivialWindow);
-    QPointer<platform::Window> complex = openWindow(kComplexWindow);
+    QPointer<platform::Window> trivial = openWindow(vorlix::InfoTrivial::className);
+    QPointer<platform::Window> complex = openWindow(vorlix::InfoKomplex::className);
 
     pressSystemSwitch(m_main);
     QVERIFY(trivial && complex);
-    QCOMPARE(openWindow(kTrivialWindow), trivial.data());
-    QCOMPARE(openWindow(kComplexWindow), complex.data());
+    QCOMPARE(openWindow(vorlix::InfoTrivial::className), trivial.data());
+    QCOMPARE(openWindow(vorlix::InfoKomplex::className), complex.data());
     QVERIFY(trivial->isVisible());
     QVERIFY(!complex->isVisible());
 
@@ -216,8 +211,8 @@ void tst_SystemSwitch::hiddenExplanationLeavesBothAlone()
     pressSystemSwitch(m_main);
     if (intoNontrivial)
         pressSystemSwitch(m_main);
-    platform::Window *trivial = openWindow(kTrivialWindow);
-    platform::Window *complex = openWindow(kComplexWindow);
+    platform::Window *trivial = openWindow(vorlix::InfoTrivial::className);
+    platform::Window *complex = openWindow(vorlix::InfoKomplex::className);
     QVERIFY(trivial && complex);
     (intoNontrivial ? trivial : complex)->setVisible(false);
     QVERIFY(!trivial->isVisible());
@@ -226,8 +221,8 @@ void tst_SystemSwitch::hiddenExplanationLeavesBothAlone()
     pressSystemSwitch(m_main);
 
     QCOMPARE(trivialSelected(m_main), !intoNontrivial);
-    QCOMPARE(openWindow(kTrivialWindow), trivial);
-    QCOMPARE(openWindow(kComplexWindow), complex);
+    QCOMPARE(openWindow(vorlix::InfoTrivial::className), trivial);
+    QCOMPARE(openWindow(vorlix::InfoKomplex::className), complex);
     QVERIFY(!trivial->isVisible());
     QVERIFY(!complex->isVisible());
 }
@@ -246,8 +241,10 @@ void tst_SystemSwitch::closedExplanationIsBuiltAnewAndSwapped()
     pressSystemSwitch(m_main);
     if (intoNontrivial)
         pressSystemSwitch(m_main);
-    const char *testedName = intoNontrivial ? kTrivialWindow : kComplexWindow;
-    const char *otherName = intoNontrivial ? kComplexWindow : kTrivialWindow;
+    const char *testedName =
+        intoNontrivial ? vorlix::InfoTrivial::className : vorlix::InfoKomplex::className;
+    const char *otherName =
+        intoNontrivial ? vorlix::InfoKomplex::className : vorlix::InfoTrivial::className;
     QPointer<platform::Window> closed = openWindow(testedName);
     QPointer<platform::Window> other = openWindow(otherName);
     QVERIFY(closed && other);
@@ -266,6 +263,47 @@ void tst_SystemSwitch::closedExplanationIsBuiltAnewAndSwapped()
     QVERIFY(other->isVisible());
 }
 
+void tst_SystemSwitch::swappedInWindowStaysWhereItWas_data()
+{
+    QTest::addColumn<bool>("intoNontrivial");
+    QTest::newRow("into the non-trivial system") << true;
+    QTest::newRow("back to the trivial system") << false;
+}
+
+void tst_SystemSwitch::swappedInWindowStaysWhereItWas()
+{
+    QFETCH(bool, intoNontrivial);
+
+    // "Erklärung" shows the current system's window beside the main window and hides the other.
+    if (!intoNontrivial)
+        pressSystemSwitch(m_main);
+    m_main->setLeft(500);
+    m_main->setTop(100);
+    testsupport::press(m_main->pbInfo().get());
+    platform::Window *shown = openWindow(intoNontrivial ? vorlix::InfoTrivial::className
+                                                        : vorlix::InfoKomplex::className);
+    platform::Window *hidden = openWindow(intoNontrivial ? vorlix::InfoKomplex::className
+                                                         : vorlix::InfoTrivial::className);
+    QVERIFY(shown && hidden);
+    QVERIFY(shown->isVisible());
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(shown->left(), qint64(102));
+    // The user has moved the main window; the hidden window stands elsewhere.
+    hidden->setLeft(650);
+    hidden->setTop(250);
+    m_main->setLeft(300);
+    m_main->setTop(40);
+
+    pressSystemSwitch(m_main);
+
+    QVERIFY(hidden->isVisible());
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(hidden->left(), qint64(650));
+    QCOMPARE(hidden->top(), qint64(250));
+    QCOMPARE(shown->left(), qint64(102));
+    QCOMPARE(shown->top(), qint64(100));
+}
+
 void tst_SystemSwitch::timerTicksChangeNothing()
 {
     QSignalSpy reports(platform::UnhandledExceptionReport::instance(),
@@ -277,9 +315,10 @@ void tst_SystemSwitch::timerTicksChangeNothing()
     QCOMPARE(m_main->countTrivial()->text(), QStringLiteral("Zustand 4"));
     const Snapshot before = snapshot(m_main);
     QVERIFY(before.timerRunning);
+    QSignalSpy ticks(m_main->UpdateTimer().get(), &platform::Timer::actionHandled);
 
-    // Several periods of 100 ms go by, and a tick by hand as well.
-    QTest::qWait(350);
+    // Several periods of 100 ms go by, each reaching the window's handler, and a tick by hand.
+    QTRY_VERIFY(ticks.count() >= 3);
     m_main->UpdateTimer_Action(m_main->UpdateTimer().get());
     QCOMPARE(snapshot(m_main), before);
     QCOMPARE(reports.count(), 0);
@@ -287,8 +326,10 @@ void tst_SystemSwitch::timerTicksChangeNothing()
     pressSystemSwitch(m_main);
     const Snapshot stopped = snapshot(m_main);
     QVERIFY(!stopped.timerRunning);
+    const qsizetype ticked = ticks.count();
     QTest::qWait(250);
     QCOMPARE(snapshot(m_main), stopped);
+    QCOMPARE(ticks.count(), ticked);
     QCOMPARE(reports.count(), 0);
 }
 

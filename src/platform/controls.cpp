@@ -46,8 +46,10 @@ Label::Label(QWidget *parent) : QLabel(parent)
 
 void Label::setText(const QString &text)
 {
-    if (text == m_text && !text.isEmpty())
+    if (text == m_text && !text.isEmpty()) {
+        emit textSet(text);
         return;
+    }
     m_text = text;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -57,6 +59,7 @@ void Label::setText(const QString &text)
         shown.chop(1);
     QLabel::setText(shown);
     fitToWidth();
+    emit textSet(text);
 }
 
 void Label::setTextColor(QColor color)
@@ -207,8 +210,10 @@ Timer::Timer(QObject *parent) : QObject(parent)
 {
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_action)
-            guarded([&] { m_action(this); });
+        if (!m_action)
+            return;
+        guarded([&] { m_action(this); });
+        emit actionHandled();
     });
 }
 

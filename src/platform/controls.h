@@ -65,6 +65,10 @@ public:
     void onMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
     void onMouseEnter(MouseEnterHandler handler) { m_mouseEnter = std::move(handler); }
 
+signals:
+    // Every setText(), also one that sets the text the label already has.
+    void textSet(const QString &text);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -145,6 +149,10 @@ public:
     bool isRunning() const { return m_timer.isActive(); }
 
     void onAction(ActionHandler handler) { m_action = std::move(handler); }
+
+signals:
+    // After each run of the action handler; a timer without one never emits it.
+    void actionHandled();
 
 private:
     void restart();

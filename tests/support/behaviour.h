@@ -10,6 +10,7 @@
 #include "resources/resources.h"
 
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 
@@ -173,6 +174,24 @@ inline char *toString(const Snapshot &s)
             .arg(s.timerMode)
             .arg(s.timerRunning ? QStringLiteral("running") : QStringLiteral("stopped"));
     return qstrdup(text.toUtf8().constData());
+}
+
+// The state a press names, as the user reads it: a block of 24 per switch, six per lamp. The
+// red switch counts its lamps red, green, yellow, blue and names gelb before gruen with the red
+// lamp; the other switches count their lamps green, red, yellow, blue.
+inline QString expectedState(int pressed, int picture, int lamp)
+{
+    static constexpr std::array<int, 4> kRedSwitchLampPlace{0, 1, 2, 3};
+    static constexpr std::array<int, 4> kOtherSwitchLampPlace{1, 0, 2, 3};
+    const int lampPlace = pressed == 0 ? kRedSwitchLampPlace[lamp] : kOtherSwitchLampPlace[lamp];
+    int picturePlace = picture;
+    if (pressed == 0 && lamp == 0 && (picture == 1 || picture == 2))
+        picturePlace = 3 - picture;
+    const int number = 24 * pressed + 6 * lampPlace + picturePlace + 1;
+    static const QSet<int> kTrailingBlank{31, 37, 43, 55, 61, 67, 79, 85, 91};
+    return QStringLiteral("Zustand %1%2")
+        .arg(number)
+        .arg(kTrailingBlank.contains(number) ? QStringLiteral(" ") : QString());
 }
 
 // Whether the trivial system is selected, as the program itself reads it.

@@ -47,4 +47,18 @@ inline void press(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+// The open window of a class (a class's `className`), or null; asking never builds one.
+inline platform::Window *openWindow(const char *className)
+{
+    return platform::Window::implicitWindow(QString::fromLatin1(className));
+}
+
+// Takes a control from the window as far as the program can tell: its name now stands for a
+// plain object, so its accessor yields no control and the program meets the nil-object
+// exception where it uses it. The widget stays where it is, for the test to look at.
+inline void removeControl(platform::Window *window, const char *name)
+{
+    window->addControl(name, new QObject(window));
+}
+
 } // namespace testsupport

@@ -75,15 +75,11 @@ inline Pic identify(const model::Program &expected, const platform::PicturePtr &
     return Pic::Unknown;
 }
 
+using testsupport::openWindow;
+
 inline class vorlix::main *mainWindow()
 {
-    return static_cast<class vorlix::main *>(
-        platform::Window::implicitWindow(QStringLiteral("main.main")));
-}
-
-inline platform::Window *openWindow(const char *className)
-{
-    return platform::Window::implicitWindow(QString::fromLatin1(className));
+    return static_cast<class vorlix::main *>(openWindow(vorlix::main::className));
 }
 
 // Every unhandled exception the program reports, as "<kind>: <message>".
@@ -274,11 +270,11 @@ inline QString compare(const model::Program &expected, const ReportLog &reports)
         c.number(name + " volume", expected.volume(sound), loaded->volume());
     }
 
-    compareWindow(c, "InfoTrivial.InfoTrivial", expected.infoTrivial, "InfoTrivial");
-    compareWindow(c, "InfoKomplex.InfoKomplex", expected.infoKomplex, "InfoKomplex");
-    compareWindow(c, "AboutWindow.AboutWindow", expected.about, "AboutWindow");
+    compareWindow(c, vorlix::InfoTrivial::className, expected.infoTrivial, "InfoTrivial");
+    compareWindow(c, vorlix::InfoKomplex::className, expected.infoKomplex, "InfoKomplex");
+    compareWindow(c, vorlix::AboutWindow::className, expected.about, "AboutWindow");
     if (auto *about =
-            qobject_cast<class vorlix::AboutWindow *>(openWindow("AboutWindow.AboutWindow"));
+            qobject_cast<class vorlix::AboutWindow *>(openWindow(vorlix::AboutWindow::className));
         about && expected.about.exists && expected.about.texts.size() == 3) {
         c.text("StatAppName", expected.about.texts[0], about->StatAppName()->text());
         c.text("StatAppVersion", expected.about.texts[1], about->StatAppVersion()->text());
