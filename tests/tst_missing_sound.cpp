@@ -6,6 +6,7 @@
 // system switch) and switch_blue_active.svg.
 
 #include "support/behaviour.h"
+#include "support/bundle.h"
 
 #include "platform/exceptions.h"
 #include "platform/random.h"
@@ -23,33 +24,6 @@ namespace {
 const QStringList kMissingFiles{QStringLiteral("beep21.wav"), QStringLiteral("beep22.wav"),
                                 QStringLiteral("beep06.wav"),
                                 QStringLiteral("switch_blue_active.svg")};
-
-// Links every file of the real Resources folder into <root>/bundle/Resources except the
-// missing ones, and returns the executable path that makes the program look there.
-QString makeBundleWithout(const QString &root, const QString &realResources)
-{
-    const QDir bundle(root + QStringLiteral("/bundle"));
-    if (!bundle.mkpath(QStringLiteral("bin")) || !bundle.mkpath(QStringLiteral("Resources")))
-        return {};
-    const QString executable = bundle.filePath(QStringLiteral("bin/x"));
-    QFile stub(executable);
-    if (!stub.open(QIODevice::WriteOnly))
-        return {};
-    const QDir real(realResources);
-    const QStringList files = real.entryList(QDir::Files);
-    for (const QString &missing : kMissingFiles) {
-        if (!files.contains(missing))
-            return {};
-    }
-    for (const QString &file : files) {
-        if (kMissingFiles.contains(file))
-            continue;
-        if (!QFile::link(real.absoluteFilePath(file),
-                         bundle.filePath(QStringLiteral("Resources/") + file)))
-            return {};
-    }
-    return executable;
-}
 
 int playedOfTheOtherSounds()
 {
@@ -256,15 +230,8 @@ int main(int argc, char **argv)
 
     // Before any loader runs: the loaders keep what their first attempt found.
     QTemporaryDir root;
-    const QString realResources = QDir(QCoreApplication::applicationDirPath())
-                                      .absoluteFilePath(QStringLiteral("../Resources"));
-    const QString executable =
-        root.isValid() ? makeBundleWithout(root.path(), realResources) : QString();
-    if (executable.isEmpty()) {
-        qCritical("could not make a bundle without some files from %s", qPrintable(realResources));
+    if (!testsupport::useBundleWithout(root, kMissingFiles))
         return 1;
-    }
-    platform::runtime::setApplicationFilePathForTesting(executable);
 
     tst_MissingSound test;
     QTEST_SET_MAIN_SOURCE_PATH
