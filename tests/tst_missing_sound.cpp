@@ -223,19 +223,6 @@ void tst_MissingSound::missingSwitchPictureStillCountsAsPressed()
     QCOMPARE(m_reports->count(), 0);
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-
-    // Before any loader runs: the loaders keep what their first attempt found.
-    QTemporaryDir root;
-    if (!testsupport::useBundleWithout(root, kMissingFiles))
-        return 1;
-
-    tst_MissingSound test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VORLIX_TEST_MAIN_WITHOUT(tst_MissingSound, kMissingFiles)
 
 #include "tst_missing_sound.moc"

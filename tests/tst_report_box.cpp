@@ -273,19 +273,6 @@ void tst_ReportBox::closedBoxGivesWayToANewOne()
     QVERIFY(!first);
 }
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-
-    // Before any loader runs: the loaders keep what their first attempt found.
-    QTemporaryDir root;
-    if (!testsupport::useBundleWithout(root, kMissingFiles))
-        return 1;
-
-    tst_ReportBox test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VORLIX_TEST_MAIN_WITHOUT(tst_ReportBox, kMissingFiles)
 
 #include "tst_report_box.moc"

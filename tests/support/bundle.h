@@ -4,11 +4,13 @@
 
 #include "platform/runtime.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace testsupport {
 
@@ -58,3 +60,18 @@ inline bool useBundleWithout(const QTemporaryDir &root, const QStringList &missi
 }
 
 } // namespace testsupport
+
+// QTEST_MAIN for a test that runs against a bundle lacking `missing` (a QStringList): the bundle
+// is made before the test object exists, and so before any loader runs.
+#define VORLIX_TEST_MAIN_WITHOUT(TestObject, missing)                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        QTemporaryDir root;                                                                        \
+        if (!testsupport::useBundleWithout(root, missing))                                         \
+            return 1;                                                                              \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
